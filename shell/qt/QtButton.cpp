@@ -1,0 +1,104 @@
+#include "QtButton.h"
+
+#include "CaptionText.h"
+#include "Control.h"
+#include "QtGeometry.h"
+#include "QtToolkit.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace bremora {
+
+QtButton::QtButton(Control& control, QtToolkit& toolkit, QWidget* parent)
+    : QAbstractButton(parent), QtControlView(control, toolkit) {
+    setObjectName(QString::fromStdString(control.displayName()));
+    setFont(qtFont(control.spec().fontUsed()));
+    setFocusPolicy(Qt::StrongFocus);
+    setText(QString::fromStdString(control.Caption.get()));
+    applyGeometry();
+    applyVisible();
+    connect(this, &QAbstractButton::clicked, this, [this] { this->toolkit().deliverClick(this->control()); });
+}
+
+void QtButton::propertyChanged(PropertyId id) {
+    switch (id) {
+    case PropertyId::Caption:
+        setText(QString::fromStdString(control().Caption.get()));
+        update();
+        break;
+    case PropertyId::Visible:
+        applyVisible();
+        break;
+    case PropertyId::Left:
+    case PropertyId::Top:
+    case PropertyId::Width:
+    case PropertyId::Height:
+        applyGeometry();
+        break;
+    default:
+        update();
+        break;
+    }
+}
+
+void QtButton::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks the focused button, like Space.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void QtButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool sunken = isDown();
+    const Colour face = control().spec().graphical ? control().BackColor.get() : ButtonFace;
+    painter.fillRect(r, qtColour(face));
+
+    // Classic two-line bevel: light above and left, shadow below and right.
+    const QColor light = Qt::white;
+    const QColor midLight = qtColour(face).lighter(115);
+    const QColor shadow(128, 128, 128);
+    const QColor dark = Qt::black;
+    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
+        painter.setPen(c);
+        painter.drawLine(ax, ay, bx, by);
+    };
+    if (sunken) {
+        line(x0, y0, x1, y0, dark);
+        line(x0, y0, x0, y1, dark);
+        line(x0 + 1, y0 + 1, x1 - 1, y0 + 1, shadow);
+        line(x0 + 1, y0 + 1, x0 + 1, y1 - 1, shadow);
+        line(x0, y1, x1, y1, light);
+        line(x1, y0, x1, y1, light);
+    } else {
+        line(x0, y0, x1 - 1, y0, light);
+        line(x0, y0, x0, y1 - 1, light);
+        line(x0 + 1, y0 + 1, x1 - 2, y0 + 1, midLight);
+        line(x0 + 1, y0 + 1, x0 + 1, y1 - 2, midLight);
+        line(x0, y1, x1, y1, dark);
+        line(x1, y0, x1, y1, dark);
+        line(x0 + 1, y1 - 1, x1 - 1, y1 - 1, shadow);
+        line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, shadow);
+    }
+
+    QRect textBox = r.adjusted(3, 3, -3, -3);
+    if (sunken)
+        textBox.translate(1, 1);
+    painter.setPen(qtColour(control().spec().foreColor));
+    drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
+
+    if (hasFocus()) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+} // namespace bremora

@@ -1,0 +1,25 @@
+#include "QtControlView.h"
+
+#include "Control.h"
+#include "QtGeometry.h"
+
+#include <QWidget>
+
+namespace bremora {
+
+void QtControlView::refreshNow() {
+    if (QWidget* w = widget())
+        w->repaint();
+}
+
+void QtControlView::applyGeometry() {
+    if (QWidget* w = widget())
+        w->setGeometry(pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get()));
+}
+
+void QtControlView::applyVisible() {
+    if (QWidget* w = widget())
+        w->setVisible(control_.Visible);
+}
+
+} // namespace bremora

@@ -1,0 +1,61 @@
+#include "QtFrame.h"
+
+#include "Control.h"
+#include "QtGeometry.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace bremora {
+
+QtFrame::QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent)
+    : QWidget(parent), QtControlView(control, toolkit) {
+    setObjectName(QString::fromStdString(control.displayName()));
+    setFont(qtFont(control.spec().fontUsed()));
+    applyGeometry();
+    applyVisible();
+}
+
+void QtFrame::propertyChanged(PropertyId id) {
+    switch (id) {
+    case PropertyId::Visible:
+        applyVisible();
+        break;
+    case PropertyId::Left:
+    case PropertyId::Top:
+    case PropertyId::Width:
+    case PropertyId::Height:
+        applyGeometry();
+        break;
+    default:
+        update();
+        break;
+    }
+}
+
+void QtFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = qtColour(control().BackColor);
+    painter.fillRect(rect(), background);
+
+    const QString caption = QString::fromStdString(control().Caption.get());
+    const QFontMetrics metrics(font());
+    // The border runs through the middle of the caption's line.
+    const int borderTop = caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect box = rect().adjusted(0, borderTop, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+
+    if (caption.isEmpty())
+        return;
+    const int textLeft = 8;
+    const int textWidth = metrics.horizontalAdvance(caption);
+    painter.fillRect(QRect(textLeft - 2, 0, textWidth + 4, metrics.height()), background);
+    painter.setPen(qtColour(control().spec().foreColor));
+    painter.setFont(font());
+    painter.drawText(QPoint(textLeft, metrics.ascent()), caption);
+}
+
+} // namespace bremora

@@ -1,0 +1,47 @@
+#include "QtGeometry.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace bremora {
+
+QColor qtColour(Colour colour) {
+    if (isSystemColour(colour)) {
+        const QPalette palette = QApplication::palette();
+        switch (colour & 0xFFu) {
+        case 0x0F: // button face
+            return palette.color(QPalette::Button);
+        case 0x12: // button text
+            return palette.color(QPalette::ButtonText);
+        case 0x05: // window background
+            return palette.color(QPalette::Base);
+        case 0x10: // button shadow
+            return palette.color(QPalette::Dark);
+        case 0x14: // button highlight
+            return palette.color(QPalette::Light);
+        default: // 0x08 window text and anything else
+            return palette.color(QPalette::WindowText);
+        }
+    }
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+QFont qtFont(const Font& font) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    // 96 dpi: a point is 4/3 pixel.
+    f.setPixelSize(qRound(font.points * 96.0 / 72.0));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void loadBundledFonts() {
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+}
+
+} // namespace bremora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Colour.h"
+#include "Layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+namespace bremora {
+
+// The layouts were drawn at 15 twips per pixel.
+constexpr double TwipsPerPixel = 15.0;
+
+inline int pixels(double twips) { return qRound(twips / TwipsPerPixel); }
+
+// Rounds both edges, so that controls that touch in twips touch on screen.
+inline QRect pixelRect(double left, double top, double width, double height) {
+    const int x = pixels(left);
+    const int y = pixels(top);
+    return QRect(x, y, pixels(left + width) - x, pixels(top + height) - y);
+}
+
+// The colour of a layout value; system colours follow the application palette.
+QColor qtColour(Colour colour);
+
+// The bundled stand-in for "MS Sans Serif" at a layout point size, sized in
+// pixels as at 96 dpi so that captions wrap where the layouts expect on any screen.
+QFont qtFont(const Font& font);
+
+// Registers the bundled font files; call once after QApplication exists.
+void loadBundledFonts();
+
+} // namespace bremora

@@ -1,0 +1,47 @@
+#include "QtShape.h"
+
+#include "Control.h"
+#include "QtGeometry.h"
+
+#include <QPainter>
+
+namespace bremora {
+
+QtShape::QtShape(Control& control, QtToolkit& toolkit, QWidget* parent)
+    : QWidget(parent), QtControlView(control, toolkit) {
+    setObjectName(QString::fromStdString(control.displayName()));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyGeometry();
+    applyVisible();
+}
+
+void QtShape::propertyChanged(PropertyId id) {
+    switch (id) {
+    case PropertyId::Visible:
+        applyVisible();
+        break;
+    case PropertyId::Left:
+    case PropertyId::Top:
+    case PropertyId::Width:
+    case PropertyId::Height:
+        applyGeometry();
+        break;
+    default:
+        update();
+        break;
+    }
+}
+
+void QtShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ControlSpec& spec = control().spec();
+    if (spec.shapeFilled)
+        painter.fillRect(rect(), qtColour(control().BackColor));
+    if (spec.borderShown) {
+        painter.setPen(qtColour(spec.borderColor));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace bremora

@@ -1,0 +1,30 @@
+#include "QtTimer.h"
+
+#include "Control.h"
+#include "QtToolkit.h"
+
+namespace bremora {
+
+QtTimer::QtTimer(Control& control, QtToolkit& toolkit, QObject* parent)
+    : QObject(parent), QtControlView(control, toolkit) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(control.spec().interval);
+    connect(&timer_, &QTimer::timeout, this, [this] { this->toolkit().deliverTick(this->control()); });
+    apply();
+}
+
+void QtTimer::propertyChanged(PropertyId id) {
+    if (id == PropertyId::Enabled)
+        apply();
+}
+
+void QtTimer::apply() {
+    const bool enabled = control().Enabled && control().spec().interval > 0;
+    // Enabling a running timer does not restart it.
+    if (enabled && !timer_.isActive())
+        timer_.start();
+    else if (!enabled)
+        timer_.stop();
+}
+
+} // namespace bremora

@@ -1,0 +1,142 @@
+#include "HeadlessToolkit.h"
+#include "RuntimeError.h"
+#include "TestForm.h"
+
+#include <gtest/gtest.h>
+
+namespace bremora {
+namespace {
+
+using testing::TestForm;
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { form.Show(Form::Modal); }
+
+    HeadlessToolkit toolkit;
+    TestForm form{toolkit};
+};
+
+TEST_F(FormTest, LoadBuildsEveryRowOfTheLayout) {
+    EXPECT_EQ(form.controls().size(), testing::testLayout().controls.size());
+    EXPECT_EQ(form.control("Dedans").container(), &form.control("Cadre"));
+    EXPECT_EQ(form.array("Tableau").Item(2).container(), &form.control("Cadre"));
+    EXPECT_EQ(form.array("Tableau").Item(0).container(), nullptr);
+    EXPECT_FALSE(form.control("Horloge").Enabled);
+    EXPECT_EQ(form.control("Photo").Picture.get(), pictureNamed("form2_seringue.gif"));
+    EXPECT_EQ(form.control("Vide").Picture.get(), nullptr);
+    EXPECT_EQ(form.control("Barre").BackColor.get(), 0x000000FFu);
+    EXPECT_EQ(form.control("Dehors").BackColor.get(), ButtonFace);
+}
+
+TEST_F(FormTest, CaptionReadsBackExactlyWhatWasWritten) {
+    Control& label = form.control("Compte");
+    for (const char* text : {"Animal guéri du tétanos", "t=     jours", "", "  6  ", "Quantité d'anticorps"}) {
+        label.Caption = text;
+        EXPECT_EQ(label.Caption.get(), text);
+    }
+}
+
+TEST_F(FormTest, PositionsAreStoredInSinglePrecision) {
+    Control& bar = form.control("Barre");
+    bar.Left = Number(1.0) / 3.0;
+    EXPECT_EQ(bar.Left.get(), static_cast<float>(1.0 / 3.0));
+    EXPECT_NE(Number(bar.Left).value(), 1.0 / 3.0);
+    bar.Top = Number(5055) - 3360;
+    EXPECT_EQ(bar.Top.get(), 1695.0f);
+    EXPECT_THROW(bar.Height = Number(1e39), RuntimeError);
+}
+
+TEST_F(FormTest, AControlInAHiddenFrameIsNeitherSeenNorClickable) {
+    Control& inside = form.control("Dedans");
+    EXPECT_TRUE(inside.Visible);
+    EXPECT_FALSE(inside.isSeen());
+    EXPECT_FALSE(toolkit.click(form, "Dedans"));
+    EXPECT_FALSE(toolkit.click(form, "Tableau", 2));
+
+    form.control("Cadre").Visible = true;
+    EXPECT_TRUE(inside.isSeen());
+    EXPECT_TRUE(toolkit.click(form, "Dedans"));
+    EXPECT_TRUE(toolkit.click(form, "Tableau", 2));
+
+    inside.Visible = false;
+    EXPECT_FALSE(toolkit.click(form, "Dedans"));
+    EXPECT_EQ(form.seen, (std::vector<std::string>{"Dedans_Click", "Tableau_Click 2"}));
+}
+
+TEST_F(FormTest, ButtonArrayClicksPassTheIndex) {
+    EXPECT_TRUE(toolkit.click(form, "Tableau", 0));
+    EXPECT_EQ(form.seen, std::vector<std::string>{"Tableau_Click 0"});
+}
+
+TEST_F(FormTest, ItemOnAnIndexWithoutElementIsAnError) {
+    for (std::int16_t missing : {std::int16_t{1}, std::int16_t{-1}, std::int16_t{3}, std::int16_t{32767}}) {
+        try {
+            form.array("Tableau").Item(missing);
+            FAIL() << "Item(" << missing << ") gave an element";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.code(), ErrorCode::SubscriptOutOfRange);
+        }
+    }
+}
+
+TEST_F(FormTest, APictureIsSharedAndTheSourceKeepsIt) {
+    Control& source = form.control("Photo");
+    Control& target = form.control("Vide");
+    target.Picture = source.Picture;
+    EXPECT_EQ(target.Picture.get(), source.Picture.get());
+    EXPECT_EQ(source.Picture.get(), pictureNamed("form2_seringue.gif"));
+    // One object per drawing, however often it is asked for.
+    EXPECT_EQ(pictureNamed("form1_seringue0.gif"), pictureNamed("form1_seringue0.gif"));
+    EXPECT_EQ(pictureNamed("form2_quadrillage.gif")->width, 612);
+}
+
+TEST_F(FormTest, AFailingHandlerStopsAtTheErrorAndNamesItself) {
+    form.control("Compte").Caption = "abc";
+    try {
+        toolkit.click(form, "Dehors");
+        FAIL() << "a non-number was read as a number";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::TypeMismatch);
+        EXPECT_EQ(error.where(), "FormT.Dehors_Click");
+        EXPECT_NE(error.frenchReport().find("Incompatibilité de type"), std::string::npos);
+        EXPECT_NE(error.frenchReport().find("FormT.Dehors_Click"), std::string::npos);
+    }
+    // The handler ran up to the failing read, and wrote nothing after it.
+    EXPECT_EQ(form.seen, std::vector<std::string>{"Dehors_Click"});
+    EXPECT_EQ(form.control("Compte").Caption.get(), "abc");
+}
+
+TEST_F(FormTest, ReopeningRebuildsTheLayout) {
+    form.control("Cadre").Visible = true;
+    form.control("Compte").Caption = "7";
+    form.control("Vide").Picture = form.control("Photo").Picture;
+    form.control("Horloge").Enabled = true;
+
+    toolkit.close(form);
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_THROW(form.control("Compte"), std::logic_error);
+
+    form.Show(Form::Modal);
+    EXPECT_FALSE(form.control("Cadre").Visible);
+    EXPECT_EQ(form.control("Compte").Caption.get(), "0");
+    EXPECT_EQ(form.control("Vide").Picture.get(), nullptr);
+    EXPECT_FALSE(form.control("Horloge").Enabled);
+}
+
+TEST_F(FormTest, AnUnknownNameIsAProgrammingError) {
+    EXPECT_THROW(form.control("Nulle"), std::logic_error);
+    EXPECT_THROW(form.array("Compte"), std::logic_error);
+}
+
+TEST(FormLocaleTest, HandlersReadCaptionsByTheToolkitsLocale) {
+    HeadlessToolkit toolkit(NumberLocale::french());
+    TestForm form(toolkit);
+    form.Show(Form::Modal);
+    form.control("Compte").Caption = "1,5";
+    toolkit.click(form, "Dehors");
+    EXPECT_EQ(form.control("Compte").Caption.get(), "2,5");
+}
+
+} // namespace
+} // namespace bremora
