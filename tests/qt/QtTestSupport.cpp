@@ -1,0 +1,58 @@
+#include "QtTestSupport.h"
+
+#include "QtControlView.h"
+#include "QtGeometry.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace bremora::qttest {
+
+void prepareApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    loadBundledFonts();
+}
+
+QWidget* widgetOf(QtToolkit& toolkit, const Control& control) {
+    QtFormWindow* window = toolkit.windowOf(control.form());
+    if (!window)
+        return nullptr;
+    QtControlView* view = window->viewOf(control);
+    return view ? view->widget() : nullptr;
+}
+
+QImage grabWindow(QtToolkit& toolkit, const Form& form) {
+    QtFormWindow* window = toolkit.windowOf(form);
+    return window ? window->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+void whileShownModally(QtToolkit& toolkit, Form& form, const std::function<void(QtFormWindow&)>& body) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QtFormWindow* window = toolkit.windowOf(form);
+        if (window) {
+            QTest::qWaitForWindowExposed(window);
+            body(*window);
+            ran = true;
+            if (toolkit.windowOf(form) == window && window->isVisible())
+                window->close();
+        }
+    });
+    form.Show(Form::Modal);
+    if (!ran)
+        qFatal("the modal window never came up");
+}
+
+QString name(QRgb rgb) { return QColor(rgb).name(); }
+
+bool near(QRgb actual, QColor expected, int tolerance) {
+    return std::abs(qRed(actual) - expected.red()) <= tolerance &&
+           std::abs(qGreen(actual) - expected.green()) <= tolerance &&
+           std::abs(qBlue(actual) - expected.blue()) <= tolerance;
+}
+
+} // namespace bremora::qttest
