@@ -1,7 +1,194 @@
 #include "Form2.h"
 
+#include <cstdint>
+
 namespace bremora {
 
-Form2::Form2(Toolkit& toolkit) : Form(toolkit, Layout()) {}
+namespace {
+
+// One axis step is two days, one column of the grid.
+constexpr double Step = 465;
+// A marker's needle stands this far right of the grid's left edge at step 0.
+constexpr double MarkerOffset = 25;
+// Day 0's bar starts this far right of the grid's left edge, clear of the axis.
+constexpr double BarOffset = 60;
+// The quantity never falls below its resting level.
+constexpr double RestingLevel = 30;
+constexpr double LastDay = 38;
+
+} // namespace
+
+Form2::Form2(Toolkit& toolkit) : Form(toolkit, Layout()) {
+    onClick("cmdgauche", [this] { cmdgauche_Click(); });
+    onClick("cmddroite", [this] { cmddroite_Click(); });
+    onClick("cmdgauche2", [this] { cmdgauche2_Click(); });
+    onClick("cmddroite2", [this] { cmddroite2_Click(); });
+    onClick("Command1", [this] { Command1_Click(); });
+    onClick("cmdGO", [this] { cmdGO_Click(); });
+    onTimer("Timer1", [this] { Timer1_Timer(); });
+    onClick("BtnRecommencer", [this] { BtnRecommencer_Click(); });
+}
+
+void Form2::placeMarker(Control& marker, const Control& position) {
+    marker.Left = LeadingNumber(position.Caption) * Step + quadrillage().Left + MarkerOffset;
+}
+
+// "<": injection 1 one step earlier, not before day 0.
+void Form2::cmdgauche_Click() {
+    if (NumberFromText(Label1().Caption) > 0)
+        Label1().Caption = TextFromNumber(NumberFromText(Label1().Caption) - 1);
+    placeMarker(seringue(), Label1());
+}
+
+// ">": injection 1 one step later, not after day 24. When it catches up with
+// injection 2, that one moves a step ahead too, even while it is not shown.
+void Form2::cmddroite_Click() {
+    if (NumberFromText(Label1().Caption) < 12)
+        Label1().Caption = TextFromNumber(NumberFromText(Label1().Caption) + 1);
+    if (CaptionEquals(Label1().Caption, Label3().Caption.get()))
+        Label3().Caption = TextFromNumber(NumberFromText(Label3().Caption) + 1);
+    placeMarker(seringue(), Label1());
+    placeMarker(seringue2(), Label3());
+}
+
+// "<<": injection 2 one step earlier, at least one step after injection 1.
+void Form2::cmdgauche2_Click() {
+    if (NumberFromText(Label1().Caption) + 1 < NumberFromText(Label3().Caption))
+        Label3().Caption = TextFromNumber(NumberFromText(Label3().Caption) - 1);
+    placeMarker(seringue2(), Label3());
+}
+
+// ">>": injection 2 one step later, not after day 32.
+void Form2::cmddroite2_Click() {
+    if (NumberFromText(Label3().Caption) < 16)
+        Label3().Caption = TextFromNumber(NumberFromText(Label3().Caption) + 1);
+    placeMarker(seringue2(), Label3());
+}
+
+// Switches between one and two injections. The caption names the other mode.
+// A second injection always starts ten days after the first.
+void Form2::Command1_Click() {
+    if (CaptionEquals(Command1().Caption, "2 injections")) {
+        Command1().Caption = "1 injection";
+        Label3().Caption = TextFromNumber(NumberFromText(Label1().Caption) + 5);
+        placeMarker(seringue2(), Label3());
+        seringue2().Visible = true;
+        cmdgauche2().Visible = true;
+        cmddroite2().Visible = true;
+    } else {
+        Command1().Caption = "2 injections";
+        seringue2().Visible = false;
+        cmdgauche2().Visible = false;
+        cmddroite2().Visible = false;
+    }
+}
+
+// "Commencer": the schedule is frozen and the day clock starts.
+void Form2::cmdGO_Click() {
+    cmdGO().Visible = false;
+    Command1().Visible = false;
+    cmdgauche().Visible = false;
+    cmdgauche2().Visible = false;
+    cmddroite().Visible = false;
+    cmddroite2().Visible = false;
+    Timer1().Enabled = true;
+}
+
+// One day of the run: the antibody quantity of the day, drawn at once as its bar.
+void Form2::Timer1_Timer() {
+    // 1-2. The next day; the last one stops the clock but is still drawn.
+    Label2().Caption = TextFromNumber(NumberFromText(Label2().Caption) + 1);
+    if (NumberFromText(Label2().Caption) == LastDay)
+        Timer1().Enabled = false;
+
+    // 3. The day and the injection days, read afresh.
+    const Number a1 = NumberFromText(Label1().Caption) * 2;
+    const Number a2 = NumberFromText(Label3().Caption) * 2;
+    const Number d = LeadingNumber(Label2().Caption);
+
+    // 4. Each rule that holds changes the quantity at once.
+    auto add = [this](Number change) {
+        quantite().Caption = TextFromNumber(NumberFromText(quantite().Caption) + change);
+    };
+    if (CaptionEquals(Command1().Caption, "2 injections")) {
+        // One injection: the primary response only.
+        if (a1 + 2 < d && d < a1 + 5)
+            add(250);
+        if (d == a1 + 5)
+            add(350);
+        if (d > a1 + 5)
+            add(-190);
+    } else if (NumberFromText(Label1().Caption) + 5 < NumberFromText(Label3().Caption)) {
+        // More than ten days apart: a large and lasting secondary response.
+        if (a1 + 2 < d && d < a1 + 5)
+            add(250);
+        if (d == a1 + 5)
+            add(350);
+        if (a1 + 5 < d && d < a2)
+            add(-190);
+        if (d == a2)
+            add(1800);
+        if (d == a2 + 1)
+            add(1500);
+        if (d > a2 + 1)
+            quantite().Caption =
+                TextFromNumber(NumberFromText(quantite().Caption) - 50 - Floor(Number(60) / (d - a2)));
+    } else {
+        // Ten days apart or less: a weak secondary response.
+        if (a1 + 2 < d && d < a1 + 5)
+            add(250);
+        if (d == a1 + 5)
+            add(350);
+        if (a1 + 5 < d && d < a2)
+            add(-190);
+        if (d == a2)
+            add(250);
+        if (a2 + 1 <= d && d < a2 + 3)
+            add(350);
+        if (d > a2 + 3)
+            quantite().Caption =
+                TextFromNumber(NumberFromText(quantite().Caption) - 60 - Floor(Number(90) / (d - a2)));
+    }
+
+    // 5. Never below the resting level.
+    if (NumberFromText(quantite().Caption) < RestingLevel)
+        quantite().Caption = TextFromNumber(RestingLevel);
+
+    // 6-7. The day's bar, standing on the grid's bottom line.
+    Shape1().Item(IndexFromText(Label2().Caption)).Height = NumberFromText(quantite().Caption) + 30;
+    Shape1().Item(IndexFromText(Label2().Caption)).Top =
+        quadrillage().Top + quadrillage().Height - Shape1().Item(IndexFromText(Label2().Caption)).Height;
+
+    // 8. Half a column a day, rounded down on odd days.
+    const Number x = LeadingNumber(TextFromNumber(NumberFromText(Label2().Caption) * Step));
+    Shape1().Item(IndexFromText(Label2().Caption)).Left = Floor(x / 2) + quadrillage().Left + BarOffset;
+
+    // 9. Painted now, so the curve grows bar by bar.
+    Shape1().Item(IndexFromText(Label2().Caption)).Visible = true;
+    Shape1().Item(IndexFromText(Label2().Caption)).Refresh();
+}
+
+// "Recommencer": stops or clears the run and puts the injections, the counters
+// and the buttons back, in the same mode.
+void Form2::BtnRecommencer_Click() {
+    Timer1().Enabled = false;
+    cmdGO().Visible = true;
+    cmddroite().Visible = true;
+    cmdgauche().Visible = true;
+    // The second marker is shown only in two-injection mode.
+    if (seringue2().Visible) {
+        cmddroite2().Visible = true;
+        cmdgauche2().Visible = true;
+    }
+    Command1().Visible = true;
+    for (std::int16_t i = 0; i <= 38; ++i)
+        Shape1().Item(i).Visible = false;
+    Label1().Caption = TextFromNumber(1);
+    Label3().Caption = TextFromNumber(6);
+    placeMarker(seringue(), Label1());
+    placeMarker(seringue2(), Label3());
+    Label2().Caption = TextFromNumber(-1);
+    quantite().Caption = TextFromNumber(0);
+}
 
 } // namespace bremora

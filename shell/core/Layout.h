@@ -45,6 +45,10 @@ struct ControlSpec {
     int interval = 0;
     Colour borderColor = 0x00000000;
     bool borderShown = true; // shape BorderStyle: 0 hides the outline
+    // Layout only: where each blank-separated word of the caption is centred, in
+    // twips from the label's left edge, for a caption that must line up with a
+    // picture whatever the font's widths. Empty: the caption is drawn as text.
+    std::vector<double> wordCentres;
 
     ControlSpec& at(std::int16_t i) { index = i; return *this; }
     ControlSpec& in(std::string frame) { container = std::move(frame); return *this; }
@@ -64,6 +68,7 @@ struct ControlSpec {
     ControlSpec& border(Colour c) { borderColor = c; return *this; }
     ControlSpec& noBorder() { borderShown = false; return *this; }
     ControlSpec& picturing(std::string file) { picture = std::move(file); return *this; }
+    ControlSpec& wordsCentredAt(std::vector<double> centres) { wordCentres = std::move(centres); return *this; }
 
     // The font actually used: the row's own, or the default 8.25 pt.
     const Font& fontUsed() const { return font_; }
