@@ -44,6 +44,7 @@ LIQUIDS = {
 }
 
 BOLD_FONTS = (
+    os.path.join(HERE, "fonts", "LiberationSans-Bold.ttf"),  # bundled copy
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -290,13 +291,23 @@ def nearest_colour(colour, palette):
 
 
 def choose_palette(pixels, count):
-    """At most `count` colours representing `pixels` (exact when possible)."""
-    unique = sorted(set(pixels))
+    """At most `count` colours representing `pixels` (exact when possible).
+
+    Each distinct colour is weighted by the square root of its pixel count,
+    so the few pixels of anti-aliased edges, eyes and highlights keep
+    colours close to their own instead of borrowing one from a big area.
+    """
+    counts = {}
+    for c in pixels:
+        counts[c] = counts.get(c, 0) + 1
+    unique = sorted(counts)
     if len(unique) <= count:
         return unique
-    strip = Image.new("RGB", (len(pixels), 1))
-    strip.putdata(pixels)
-    q = strip.quantize(count, method=Image.Quantize.MEDIANCUT,
+    weighted = [c for c in unique
+                for _ in range(max(1, int(round(math.sqrt(counts[c])))))]
+    strip = Image.new("RGB", (len(weighted), 1))
+    strip.putdata(weighted)
+    q = strip.quantize(count, method=Image.Quantize.MAXCOVERAGE,
                        dither=Image.Dither.NONE)
     flat = q.getpalette()
     used = sorted(i for _, i in q.getcolors(256))
@@ -440,7 +451,6 @@ def draw_icon_master(glints=True):
     upper_lip = [(lerp(3.0, 29.0, i / 20),
                   top + 1.1 * math.sin(math.pi * i / 20)) for i in range(21)]
     jaw = ellipse_points(16, top, 13.0, 16.6, steps=60, a0=0, a1=180)
-    mouth = upper_lip[::-1][:1] + upper_lip[::-1] + jaw
     mouth = upper_lip + jaw
     sk.polygon(mouth, (8, 8, 10))
     mouth_mask = sk.mask_of(mouth)
@@ -559,7 +569,7 @@ def render_rod(under, a, b, radius, grain, inclusions, light, stops):
             nz = math.sqrt(max(0.0, 1 - k * k))
             nx, ny = ox / radius, oy / radius
             diff = max(0.0, nx * lx + ny * ly + nz * lz)
-            spec = max(0.0, nx * hx + ny * hy + nz * hz) ** 18
+            gloss = max(0.0, nx * hx + ny * hy + nz * hz) ** 18
             n = g[x, y] / 255.0
             shade = (0.12 + 0.92 * diff ** 1.3) * (0.8 + 0.4 * n)
             shade *= 1 - 0.5 * smoothstep(0.8, 1.0, k)   # darker wall
@@ -567,7 +577,7 @@ def render_rod(under, a, b, radius, grain, inclusions, light, stops):
                 di = math.hypot(px - ix, py - iy)
                 if di < ir + 2:
                     shade *= 1 - strength * (1 - smoothstep(ir * 0.3, ir + 1.6, di))
-            col = ramp(stops, shade + 0.22 * spec)
+            col = ramp(stops, shade + 0.22 * gloss)
             dst[x, y] = tuple(int(round(lerp(c0, c, cover)))
                               for c0, c in zip(base, col))
     return out
@@ -577,7 +587,7 @@ def draw_photograph():
     w, h = 220, 179
     rng = random.Random(1971)
 
-    # Background: dark red, unevenly lit, with out-of-focus specks.
+    # Background: dark red, unevenly lit, with out-of-focus motes.
     light = value_noise(w, h, 5, 4, rng)
     bg = Image.new("RGB", (w, h))
     lp = light.load()
@@ -586,14 +596,14 @@ def draw_photograph():
         for x in range(w):
             t = lp[x, y] / 255.0
             bp[x, y] = mix((58, 5, 14), (104, 12, 28), t)
-    specks = Image.new("L", (w, h), 0)
-    sd = ImageDraw.Draw(specks)
+    motes = Image.new("L", (w, h), 0)
+    sd = ImageDraw.Draw(motes)
     for _ in range(30):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
         r = rng.uniform(1.2, 5.0)
         sd.ellipse([x - r, y - r, x + r, y + r], fill=rng.randrange(30, 100))
-    specks = specks.filter(ImageFilter.GaussianBlur(2.0))
-    bg = Image.composite(Image.new("RGB", (w, h), (160, 34, 54)), bg, specks)
+    motes = motes.filter(ImageFilter.GaussianBlur(2.0))
+    bg = Image.composite(Image.new("RGB", (w, h), (160, 34, 54)), bg, motes)
 
     # Second cell, partly out of the picture at the top, out of focus.
     grain2 = value_noise(w, h, 40, 32, rng)
@@ -669,18 +679,19 @@ def bold_font(size):
 def draw_marker(numeral, colours):
     w, h = 38, 78
     sk = Sketch(w, h)
-    f = Frame((3.5, 3.0), (34.5, 53.5))
+    f = Frame((3.2, 2.6), (31.6, 50.6))
     body, light, ink, rod, digit = (colours[k] for k in
                                     ("body", "light", "ink", "rod", "digit"))
     ow = 1.1
     # Needle and hub.
-    sk.line([f.pt(0.4, 0), f.pt(15, 0)], 1.3, (92, 100, 112))
-    sk.line([f.pt(2.0, -0.2), f.pt(14, -0.2)], 0.4, (214, 220, 228), caps=False)
+    sk.line([f.pt(0.4, 0), f.pt(15, 0)], 1.4, (64, 70, 82))
+    sk.line([f.pt(2.5, -0.25), f.pt(14, -0.25)], 0.45, (200, 206, 216),
+            caps=False)
     hub = f.poly([(14, -1.6), (18.5, -3.2), (18.5, 3.2), (14, 1.6)])
     sk.shape(hub, light, ink, ow)
     # Plunger rod and thumb rest (behind the barrel end).
     sk.shape(f.rect(40, 55.5, -2.0, 2.0), rod, ink, ow)
-    sk.shape(f.rounded_rect(54.5, 58, -6.4, 6.4, 1.2), ink, ink, ow * 0.6)
+    sk.shape(f.rounded_rect(54.5, 58, -5.8, 5.8, 1.2), ink, ink, ow * 0.6)
     # Barrel.
     barrel = f.rounded_rect(18, 43, -5.2, 5.2, 1.4)
     sk.shape(barrel, body, ink, ow)
@@ -737,13 +748,49 @@ def draw_grid():
 # Pictures 6 and 7: the mice
 # ---------------------------------------------------------------------------
 
+def draw_paw(sk, heel, toe, width, fill, ink, toes=3, layer=None):
+    """A foot from heel to toe, with small round toes across its front end."""
+    dx, dy = toe[0] - heel[0], toe[1] - heel[1]
+    d = math.hypot(dx, dy)
+    dx, dy = dx / d, dy / d
+    px, py = -dy, dx
+    pts = spline([heel, ((heel[0] + toe[0]) / 2 + 0.4 * px,
+                         (heel[1] + toe[1]) / 2 + 0.4 * py), toe],
+                 closed=False, steps=8)
+    spread = [(i - (toes - 1) / 2) * width * 0.42 for i in range(toes)]
+    dots = [(toe[0] - dx + px * o, toe[1] - dy + py * o) for o in spread]
+    if layer in (None, "ink"):
+        sk.stroke(pts, width + 2.2, width * 0.75 + 2.2, ink)
+        for x, y in dots:
+            sk.dot(x, y, width * 0.3 + 1.0, ink)
+    if layer in (None, "fill"):
+        sk.stroke(pts, width, width * 0.75, fill)
+        for x, y in dots:
+            sk.dot(x, y, width * 0.3, fill)
+
+
+def draw_limb(sk, pts, w0, w1, fill, ink, layer=None):
+    """An outlined limb; its upper end is hidden later under the body.
+
+    layer "ink" draws only the outline and "fill" only the inside, so that
+    a limb and its paw can be outlined as one shape.
+    """
+    line = spline(pts, closed=False, steps=8)
+    if layer in (None, "ink"):
+        sk.stroke(line, w0 + 2.6, w1 + 2.6, ink)
+    if layer in (None, "fill"):
+        sk.stroke(line, w0, w1, fill)
+
+
 def draw_mouse_alive():
     w, h = 250, 136
     sk = Sketch(w, h)
     fur = (238, 243, 255)
     fur_shadow = (190, 203, 232)
+    fur_far = (206, 216, 238)
     ink = (100, 110, 142)
     pink = (250, 168, 186)
+    pink_far = (232, 142, 162)
     pink_dark = (222, 118, 142)
     pink_ink = (176, 84, 108)
     ow = 1.5
@@ -759,10 +806,29 @@ def draw_mouse_alive():
     sk.stroke([(x + 0.0, y + 1.8) for x, y in tail], 4, 2, 255, sd)
     sk.glaze(pink_dark, shade, opacity=0.7, blur=0.8, clip=tail_m)
 
-    # Far legs (behind the body), a little darker.
-    far = mix(pink, pink_dark, 0.55)
-    sk.shape(ellipse_points(90, 124, 8.5, 3.6, angle_deg=-4), far, pink_ink, 1.2)
-    sk.shape(ellipse_points(188, 122, 11, 3.8, angle_deg=-6), far, pink_ink, 1.2)
+    # Legs: the far pair first, then the near pair, all under the body.
+    # Each leg is (limb points, limb widths, heel, toe, paw width).
+    far_legs = (([(92, 104), (92, 114), (90, 121)], (8, 5.5),
+                 (92, 123.6), (81, 124.4), 4.6),
+                ([(188, 98), (194, 112), (193, 121)], (9, 5.5),
+                 (196, 123.2), (181, 123.8), 4.8))
+    near_legs = (([(70, 100), (66, 112), (62, 121)], (9.5, 6),
+                  (66, 124.2), (53, 125.2), 5.0),
+                 ([(168, 104), (170, 116), (168, 122)], (10, 6),
+                  (172, 124.4), (150, 125.6), 5.4))
+    for legs, skin, sole in ((far_legs, fur_far, pink_far),
+                             (near_legs, fur, pink)):
+        for layer in ("ink", "fill"):
+            for limb, (w0, w1), heel, toe, pw in legs:
+                draw_limb(sk, limb, w0, w1, skin, ink, layer)
+                draw_paw(sk, heel, toe, pw, sole, pink_ink, layer=layer)
+
+    # Whiskers, coming out from behind the snout.
+    whisker = (112, 120, 150)
+    for end, mid in (((2.5, 58), (12, 66)), ((1.0, 70), (10, 73)),
+                     ((1.5, 84), (10, 81)), ((6, 96), (12, 88))):
+        pts = spline([(20, 77), mid, end], closed=False, steps=8)
+        sk.stroke(pts, 1.1, 0.45, whisker)
 
     body_pts = spline([
         (10, 79), (16, 70), (28, 61), (44, 50), (60, 41), (80, 33),
@@ -779,34 +845,14 @@ def draw_mouse_alive():
     sk.ellipse(128, 34, 52, 11, 255, bd)
     sk.ellipse(60, 52, 20, 7, 255, bd)
     sk.glaze((255, 255, 255), back, opacity=0.9, blur=6, clip=body)
-    # Haunch and shoulder lines.
-    sk.glaze(fur_shadow, sk.mask_of(ellipse_points(170, 84, 24, 22, steps=60)),
-             opacity=0.55, blur=3, clip=body)
-    sk.line(spline([(150, 110), (148, 92), (158, 74), (176, 68), (190, 76),
-                    (194, 92)], closed=False, steps=10),
-            1.0, mix(ink, fur, 0.45))
-    sk.line(spline([(64, 103), (70, 88), (82, 80)], closed=False, steps=10),
-            1.0, mix(ink, fur, 0.55))
+    # Haunch and shoulder.
+    sk.glaze(fur_shadow, sk.mask_of(ellipse_points(172, 86, 22, 21, steps=60)),
+             opacity=0.5, blur=3, clip=body)
+    sk.line(spline([(152, 106), (151, 90), (159, 76), (175, 70)],
+                   closed=False, steps=10), 1.1, mix(ink, fur, 0.4))
+    sk.line(spline([(66, 100), (72, 88), (84, 82)], closed=False, steps=10),
+            1.0, mix(ink, fur, 0.5))
     sk.outline(body_pts, ow, ink)
-
-    # Near legs and feet.
-    front_leg = spline([(62, 100), (60, 112), (58, 122), (68, 122),
-                        (74, 110), (80, 102)], closed=False, steps=8)
-    sk.shape(front_leg + [(70, 96)], fur, None)
-    sk.line(spline([(60, 104), (58, 114), (58, 121)], closed=False), ow, ink)
-    sk.line(spline([(72, 110), (69, 117), (68, 121)], closed=False), ow, ink)
-    foot = ellipse_points(62, 125, 10, 3.8, angle_deg=-3)
-    sk.shape(foot, pink, pink_ink, 1.2)
-    for tx in (53.5, 57.5):
-        sk.line([(tx, 123.4), (tx + 0.6, 127.2)], 0.7, pink_ink, caps=False)
-    hind = ellipse_points(166, 125, 15, 4.2, angle_deg=-2)
-    sk.shape(hind, pink, pink_ink, 1.2)
-    for tx in (153.5, 157.5):
-        sk.line([(tx, 123.2), (tx + 0.6, 127.6)], 0.7, pink_ink, caps=False)
-    sk.shape(spline([(168, 112), (178, 114), (186, 119), (176, 122),
-                     (164, 121)], closed=True, steps=8), fur, None)
-    sk.line(spline([(164, 113), (172, 118), (182, 121)], closed=False), 1.0,
-            mix(ink, fur, 0.3))
 
     # Ear.
     ear = ellipse_points(84, 28, 15, 17.5, angle_deg=18, steps=60)
@@ -826,25 +872,18 @@ def draw_mouse_alive():
     sk.shape(ellipse_points(11.5, 78, 4.6, 4.0, steps=30), pink, pink_ink, 1.0)
     sk.dot(10.2, 76.7, 1.2, (255, 220, 228))
     sk.line(spline([(15, 84), (20, 87), (26, 87)], closed=False), 0.9, ink)
-    whisker = (120, 130, 158)
-    for end, mid in (((1.5, 62), (10, 69)), ((0.8, 73), (10, 76)),
-                     ((1.5, 86), (10, 84)), ((4, 95), (12, 88))):
-        pts = spline([(22, 78), mid, end], closed=False, steps=8)
-        sk.stroke(pts, 1.0, 0.4, whisker)
-    for end, mid in (((38, 66), (30, 70)), ((36, 86), (30, 82))):
-        pts = spline([(24, 78), mid, end], closed=False, steps=8)
-        sk.stroke(pts, 0.9, 0.4, whisker)
     return sk.result()
 
 
 def draw_mouse_dead():
     w, h = 249, 102
     sk = Sketch(w, h)
-    fur = (206, 206, 206)
-    belly = (232, 232, 232)
-    shadow = (160, 160, 160)
-    ink = (78, 78, 78)
-    limb = (176, 176, 176)
+    fur = (204, 204, 204)
+    belly = (234, 234, 234)
+    shadow = (158, 158, 158)
+    ink = (76, 76, 76)
+    limb = (184, 184, 184)
+    paw = (170, 170, 170)
     ow = 1.5
 
     # Tail, curling back at the right.
@@ -854,65 +893,55 @@ def draw_mouse_dead():
     sk.stroke(tail, 8.0, 3.2, ink)
     sk.stroke(tail, 5.6, 1.4, limb)
 
-    # Legs, sticking up: (hip, knee, foot, foot direction).
-    legs = (((64, 44), (58, 26), (54, 8), -1, 6.0),
-            ((84, 40), (88, 22), (86, 6), 1, 6.0),
-            ((148, 38), (146, 22), (140, 6), -1, 7.5),
-            ((170, 42), (178, 24), (182, 7), 1, 7.5))
-    for hip, knee, foot, _, wid in legs:
-        pts = spline([hip, knee, foot], closed=False, steps=10)
-        sk.stroke(pts, wid + 2.6, 4.6, ink)
-        sk.stroke(pts, wid, 2.2, limb)
-    for hip, knee, foot, side, wid in legs:
-        fx, fy = foot
-        # Small splayed toes.
-        for ang in (-60, -25, 10, 45):
-            a = math.radians(ang - 90 + side * 8)
-            tip = (fx + 4.6 * math.cos(a), fy + 4.6 * math.sin(a))
-            sk.stroke([(fx, fy + 0.6), tip], 2.6, 1.6, ink)
-        for ang in (-60, -25, 10, 45):
-            a = math.radians(ang - 90 + side * 8)
-            tip = (fx + 4.2 * math.cos(a), fy + 4.2 * math.sin(a))
-            sk.stroke([(fx, fy + 0.6), tip], 1.2, 0.5, limb)
-        sk.dot(fx, fy + 1.0, 2.2, limb)
+    # Legs sticking up: hip (hidden in the body), knee, ankle, toes.
+    legs = (((60, 50), (56, 32), (53, 16), (51, 5), 6.5, 4.6),
+            ((82, 46), (88, 30), (88, 16), (90, 5), 6.5, 4.6),
+            ((146, 44), (141, 26), (139, 16), (135, 4), 9.0, 5.2),
+            ((174, 48), (182, 30), (183, 17), (187, 5), 9.0, 5.2))
+    for layer in ("ink", "fill"):
+        for hip, knee, ankle, toe, w0, w1 in legs:
+            draw_limb(sk, [hip, knee, ankle], w0, w1, limb, ink, layer)
+            draw_paw(sk, ankle, toe, w1 - 0.6, paw, ink, toes=4, layer=layer)
+
+    # Whiskers, coming out from behind the snout.
+    whisker = (96, 96, 96)
+    for end, mid in (((1.5, 56), (10, 62)), ((0.8, 68), (9, 69)),
+                     ((1.5, 80), (10, 76)), ((6, 90), (12, 80))):
+        pts = spline([(18, 70), mid, end], closed=False, steps=8)
+        sk.stroke(pts, 1.1, 0.45, whisker)
+
+    # Ear, hanging from the back of the head (which is underneath).
+    ear = ellipse_points(48, 89, 11, 8.5, angle_deg=-12, steps=50)
+    sk.shape(ear, mix(fur, shadow, 0.5), ink, ow)
+    sk.shape(ellipse_points(48.5, 91, 7, 5, angle_deg=-12, steps=40),
+             mix(shadow, ink, 0.25), None)
 
     body_pts = spline([
-        (8, 67), (14, 58), (26, 51), (42, 46), (64, 42), (92, 37),
-        (124, 34), (156, 35), (182, 40), (198, 50), (203, 64), (198, 78),
-        (184, 88), (158, 95), (124, 98), (92, 96), (66, 91), (46, 86),
-        (30, 81), (17, 75)], steps=12)
+        (7, 70), (12, 61), (22, 55), (36, 52), (50, 50), (66, 45), (92, 39),
+        (124, 36), (156, 37), (182, 42), (198, 52), (203, 65), (198, 78),
+        (184, 88), (158, 95), (124, 97), (92, 95), (68, 90), (52, 86),
+        (36, 84), (22, 80), (13, 76)], steps=12)
     body = sk.mask_of(body_pts)
     sk.polygon(body_pts, fur)
     top, td = sk.new_mask()
-    sk.ellipse(118, 40, 80, 14, 255, td)
-    sk.ellipse(40, 54, 26, 8, 255, td)
+    sk.ellipse(122, 42, 78, 13, 255, td)
+    sk.ellipse(32, 58, 22, 6, 255, td)
     sk.glaze(belly, top, opacity=1.0, blur=6, clip=body)
     low, lwd = sk.new_mask()
-    sk.polygon([(0, 84), (80, 90), (200, 78), (210, 102), (0, 102)], 255, lwd)
+    sk.polygon([(0, 86), (80, 88), (200, 76), (210, 102), (0, 102)], 255, lwd)
     sk.glaze(shadow, low, opacity=0.8, blur=7, clip=body)
     sk.outline(body_pts, ow, ink)
-
-    # Ear hanging down from the head, which is upside down.
-    ear = ellipse_points(56, 86, 11, 9, angle_deg=-10, steps=50)
-    sk.shape(ear, mix(fur, shadow, 0.5), ink, ow)
-    sk.shape(ellipse_points(56.5, 87, 6.8, 5.2, angle_deg=-10, steps=40),
-             mix(shadow, ink, 0.2), None)
     # Neck fold.
-    sk.line(spline([(70, 47), (66, 62), (68, 80)], closed=False), 1.0,
-            mix(ink, fur, 0.5))
+    sk.line(spline([(58, 54), (56, 64), (58, 74)], closed=False), 1.0,
+            mix(ink, fur, 0.55))
 
-    # Eye as a cross, nose, mouth, whiskers.
-    c = (34, 64)
-    for dx, dy in ((1, 1), (1, -1)):
-        sk.line([(c[0] - 3.4 * dx, c[1] - 3.4 * dy),
-                 (c[0] + 3.4 * dx, c[1] + 3.4 * dy)], 1.5, (40, 40, 40))
-    sk.shape(ellipse_points(9.5, 67, 4.0, 3.4, steps=30), (110, 110, 110), ink, 1.0)
-    sk.line(spline([(13, 73), (18, 76), (24, 76)], closed=False), 0.9, ink)
-    whisker = (104, 104, 104)
-    for end, mid in (((1.5, 54), (10, 60)), ((0.8, 66), (9, 67)),
-                     ((1.5, 78), (10, 74)), ((5, 88), (12, 78))):
-        pts = spline([(20, 68), mid, end], closed=False, steps=8)
-        sk.stroke(pts, 1.0, 0.4, whisker)
+    # Eye drawn as a cross "+", nose and mouth.
+    ex, ey = 29, 68
+    sk.line([(ex - 3.6, ey), (ex + 3.6, ey)], 1.5, (38, 38, 38))
+    sk.line([(ex, ey - 3.6), (ex, ey + 3.6)], 1.5, (38, 38, 38))
+    sk.shape(ellipse_points(8.5, 70, 4.0, 3.4, steps=30), (112, 112, 112),
+             ink, 1.0)
+    sk.line(spline([(12, 76), (17, 79), (23, 79)], closed=False), 0.9, ink)
     return sk.result()
 
 
@@ -1034,11 +1063,6 @@ def draw_tube(colour):
     glass_shade = (210, 219, 229)
     ow = 1.2
 
-    outer = ([(cx - ro, 4.0)]
-             + ellipse_points(cx, cy, ro, ro, steps=40, a0=180, a1=0)[::-1]
-             + [(cx + ro, 4.0)])
-    outer = [(cx - ro, 4.0)] + ellipse_points(cx, cy, ro, ro, steps=40,
-                                               a0=180, a1=360)[::-1]
     outer = ([(cx - ro, 4.0), (cx - ro, cy)]
              + [(cx - ro * math.cos(math.radians(a)),
                  cy + ro * math.sin(math.radians(a))) for a in range(0, 181, 4)]
@@ -1076,8 +1100,6 @@ def draw_tube(colour):
 
     # Glass highlight over the whole height.
     sk.line([(cx - ri + 3.2, 10), (cx - ri + 3.2, cy + 2)], 1.6, (255, 255, 255))
-    hl, hd = sk.new_mask()
-    sk.line([(cx - ri + 3.2, 10), (cx - ri + 3.2, cy + 2)], 1.6, 255, hd)
 
     sk.outline(outer, ow, ink)
     # Rim: an oval lip seen slightly from above.

@@ -35,7 +35,8 @@ void whileShownModally(QtToolkit& toolkit, Form& form, const std::function<void(
     QTimer::singleShot(0, [&] {
         QtFormWindow* window = toolkit.windowOf(form);
         if (window) {
-            QTest::qWaitForWindowExposed(window);
+            if (!QTest::qWaitForWindowExposed(window))
+                qWarning("the modal window was not exposed");
             body(*window);
             ran = true;
             if (toolkit.windowOf(form) == window && window->isVisible())
