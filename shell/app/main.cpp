@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("bremora : aucun écran disponible (DISPLAY n'est pas défini).\n"
                    "bremora: no display. Start it from a desktop session, or without one run:\n"
-                   "    xvfb-run -a ./build/bremora\n",
+                   "    xvfb-run -a build/bremora\n",
                    stderr);
         return 2;
     }

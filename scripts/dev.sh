@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Bremora, builds it, and then either starts the
+# program or runs every test.
+#
+#   bash scripts/dev.sh start   install what is missing, build, start the program
+#   bash scripts/dev.sh test    install what is missing, build, run every test
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$here/build"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+packages=(
+    cmake make g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    libgtest-dev
+    xvfb xauth xdotool imagemagick python3-pil
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$build" -j"$jobs"
+}
+
+case "${1:-}" in
+start)
+    install_missing
+    configure_and_build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display: Bremora is a desktop program and needs a screen." >&2
+        echo "From a desktop session run:  $build/bremora" >&2
+        echo "On a machine without one, run it on a virtual screen:  xvfb-run -a $build/bremora" >&2
+        exit 2
+    fi
+    exec "$build/bremora"
+    ;;
+test)
+    install_missing
+    configure_and_build
+    cd "$build"
+    ctest --output-on-failure -j"$jobs"
+    ;;
+*)
+    echo "usage: bash scripts/dev.sh start|test" >&2
+    exit 64
+    ;;
+esac
