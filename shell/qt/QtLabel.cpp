@@ -4,9 +4,32 @@
 #include "Control.h"
 #include "QtGeometry.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bremora {
+
+namespace {
+
+void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
+                 const std::vector<double>& centres, int boxWidth) {
+    // Each word centred on its own place, kept inside the label, so that the
+    // words line up with a picture however wide this font draws them.
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < words.size() && static_cast<std::size_t>(i) < centres.size(); ++i) {
+        const qreal width = metrics.horizontalAdvance(words[i]);
+        qreal x = centres[static_cast<std::size_t>(i)] / TwipsPerPixel - width / 2.0;
+        x = std::clamp(x, 0.0, std::max(0.0, boxWidth - width));
+        painter.drawText(QPointF(std::round(x), metrics.ascent()), words[i]);
+    }
+}
+
+} // namespace
 
 QtLabel::QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent)
     : QWidget(parent), QtControlView(control, toolkit) {
@@ -70,7 +93,12 @@ void QtLabel::paintEvent(QPaintEvent*) {
         horizontal = Qt::AlignHCenter;
     else if (control().spec().alignment == Alignment::Right)
         horizontal = Qt::AlignRight;
-    drawCaption(painter, rect(), QString::fromStdString(control().Caption.get()), font(), horizontal, false);
+    const QString caption = QString::fromStdString(control().Caption.get());
+    if (!control().spec().wordCentres.empty()) {
+        drawWordsAt(painter, caption, font(), control().spec().wordCentres, width());
+        return;
+    }
+    drawCaption(painter, rect(), caption, font(), horizontal, false);
 }
 
 } // namespace bremora
