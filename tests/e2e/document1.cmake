@@ -1,0 +1,2 @@
+# Document 1 driven from outside: banks, injection, the mouse on day 4.
+bremora_add_e2e_test(e2e_document1 document1_test.py)
