@@ -15,7 +15,9 @@ void Application::Start() {
     menu_->Show();
 }
 
-void Application::End() { toolkit_.end(); }
+void Application::End() {
+    toolkit_.end();
+}
 
 Form1& Application::document1() {
     if (!document1_)

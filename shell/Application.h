@@ -12,7 +12,7 @@ class Form3;
 // The program: the menu window, and the two document window objects, each
 // created on first use and kept for the rest of the run.
 class Application {
-public:
+  public:
     explicit Application(Toolkit& toolkit);
     ~Application();
 
@@ -28,7 +28,7 @@ public:
     bool hasDocument1() const { return document1_ != nullptr; }
     bool hasDocument2() const { return document2_ != nullptr; }
 
-private:
+  private:
     Toolkit& toolkit_;
     std::unique_ptr<Form3> menu_;
     std::unique_ptr<Form1> document1_;

@@ -9,12 +9,12 @@ class Application;
 // The menu window: title, credit line, photograph, and the buttons that open
 // the two documents or end the program.
 class Form3 : public Form {
-public:
+  public:
     Form3(Toolkit& toolkit, Application& application);
 
     static const FormLayout& Layout();
 
-private:
+  private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -13,9 +13,17 @@ constexpr Colour ButtonFace = 0x8000000Fu;
 constexpr Colour ButtonText = 0x80000012u;
 constexpr Colour WindowText = 0x80000008u;
 
-constexpr bool isSystemColour(Colour c) { return (c & SystemColourFlag) != 0; }
-constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr bool isSystemColour(Colour c) {
+    return (c & SystemColourFlag) != 0;
+}
+constexpr int redOf(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 } // namespace bremora

@@ -15,7 +15,8 @@ Control::Control(Form& form, const ControlSpec& spec, Control* container, int or
     : Caption(*this, PropertyId::Caption, spec.caption), Left(*this, PropertyId::Left, spec.left),
       Top(*this, PropertyId::Top, spec.top), Width(*this, PropertyId::Width, spec.width),
       Height(*this, PropertyId::Height, spec.height), Visible(*this, PropertyId::Visible, spec.visible),
-      Enabled(*this, PropertyId::Enabled, spec.enabled), BackColor(*this, PropertyId::BackColor, defaultBackColor(spec)),
+      Enabled(*this, PropertyId::Enabled, spec.enabled),
+      BackColor(*this, PropertyId::BackColor, defaultBackColor(spec)),
       Picture(*this, PropertyId::Picture, spec.picture.empty() ? PictureRef{} : pictureNamed(spec.picture)),
       form_(form), spec_(spec), container_(container), order_(order) {
     if (container_)
@@ -35,8 +36,12 @@ bool Control::isSeen() const {
     return true;
 }
 
-void Control::Refresh() { form_.refreshControl(*this); }
+void Control::Refresh() {
+    form_.refreshControl(*this);
+}
 
-void notifyPropertyChanged(Control& control, PropertyId id) { control.form().propertyChanged(control, id); }
+void notifyPropertyChanged(Control& control, PropertyId id) {
+    control.form().propertyChanged(control, id);
+}
 
 } // namespace bremora

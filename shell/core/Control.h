@@ -16,7 +16,7 @@ class Form;
 // A control of a loaded window: its layout row, and the properties that are the
 // window's whole state. Created when its window loads and destroyed when it unloads.
 class Control {
-public:
+  public:
     Control(Form& form, const ControlSpec& spec, Control* container, int order);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -51,7 +51,7 @@ public:
     // Paints the control at once, inside the running handler.
     void Refresh();
 
-private:
+  private:
     friend class Form;
     Form& form_;
     const ControlSpec& spec_;

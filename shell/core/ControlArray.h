@@ -11,7 +11,7 @@ namespace bremora {
 // The elements of one control array, addressed by their 16-bit Index. The
 // elements may lie in different frames (the banks of document 1).
 class ControlArray {
-public:
+  public:
     explicit ControlArray(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -21,7 +21,7 @@ public:
 
     void add(Control& element);
 
-private:
+  private:
     std::string name_;
     std::map<std::int16_t, Control*> elements_;
 };

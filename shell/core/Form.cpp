@@ -75,7 +75,8 @@ ControlArray& Form::array(std::string_view name) const {
 }
 
 bool Form::hasClickHandler(const Control& control) const {
-    return control.index() ? arrayClickHandlers_.contains(control.name()) : clickHandlers_.contains(control.name());
+    return control.index() ? arrayClickHandlers_.contains(control.name())
+                           : clickHandlers_.contains(control.name());
 }
 
 void Form::Click(const Control& control) {
@@ -132,11 +133,17 @@ void Form::onTimer(const std::string& timer, std::function<void()> handler) {
     timerHandlers_[timer] = std::move(handler);
 }
 
-Number Form::NumberFromText(const std::string& text) const { return bremora::NumberFromText(text, toolkit_.locale()); }
+Number Form::NumberFromText(const std::string& text) const {
+    return bremora::NumberFromText(text, toolkit_.locale());
+}
 
-Number Form::LeadingNumber(const std::string& text) const { return bremora::LeadingNumber(text); }
+Number Form::LeadingNumber(const std::string& text) const {
+    return bremora::LeadingNumber(text);
+}
 
-std::string Form::TextFromNumber(Number number) const { return bremora::TextFromNumber(number, toolkit_.locale()); }
+std::string Form::TextFromNumber(Number number) const {
+    return bremora::TextFromNumber(number, toolkit_.locale());
+}
 
 std::int16_t Form::IndexFromText(const std::string& text) const {
     return bremora::IndexFromText(text, toolkit_.locale());

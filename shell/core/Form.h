@@ -21,7 +21,7 @@ namespace bremora {
 // events; everything lives in the controls, so unloading discards it all and
 // the next load starts afresh.
 class Form {
-public:
+  public:
     // The modal style of Show.
     static constexpr int Modal = 1;
 
@@ -60,7 +60,7 @@ public:
     void propertyChanged(Control& control, PropertyId id);
     void refreshControl(Control& control);
 
-protected:
+  protected:
     void onClick(const std::string& control, std::function<void()> handler);
     void onArrayClick(const std::string& array, std::function<void(std::int16_t)> handler);
     void onTimer(const std::string& timer, std::function<void()> handler);
@@ -72,7 +72,7 @@ protected:
     std::int16_t IndexFromText(const std::string& text) const;
     static bool CaptionEquals(const std::string& caption, std::string_view fixed);
 
-private:
+  private:
     void run(const std::string& handlerName, const std::function<void()>& body);
 
     Toolkit& toolkit_;

@@ -92,7 +92,8 @@ void HeadlessToolkit::advance(std::int64_t milliseconds) {
     const std::int64_t target = now_ + milliseconds;
     while (!ended_) {
         auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
-            return a.second.due != b.second.due ? a.second.due < b.second.due : a.second.sequence < b.second.sequence;
+            return a.second.due != b.second.due ? a.second.due < b.second.due
+                                                : a.second.sequence < b.second.sequence;
         });
         if (next == timers_.end() || next->second.due > target)
             break;

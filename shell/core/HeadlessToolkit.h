@@ -15,7 +15,7 @@ namespace bremora {
 // records what a screen would have been asked to do, and runs the timers on a
 // clock that the caller moves by hand. Errors from handlers reach the caller.
 class HeadlessToolkit : public Toolkit {
-public:
+  public:
     explicit HeadlessToolkit(NumberLocale locale = NumberLocale::english());
 
     const NumberLocale& locale() const override { return locale_; }
@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-private:
+  private:
     bool takesInput(const Form& form) const;
 
     struct Schedule {

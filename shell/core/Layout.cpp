@@ -4,8 +4,8 @@ namespace bremora {
 
 namespace {
 
-ControlSpec row(ControlKind kind, std::string name, std::string caption, double left, double top, double width,
-                double height) {
+ControlSpec row(ControlKind kind, std::string name, std::string caption, double left, double top,
+                double width, double height) {
     ControlSpec spec;
     spec.kind = kind;
     spec.name = std::move(name);
@@ -19,13 +19,16 @@ ControlSpec row(ControlKind kind, std::string name, std::string caption, double 
 
 } // namespace
 
-ControlSpec button(std::string name, std::string caption, double left, double top, double width, double height) {
-    ControlSpec spec = row(ControlKind::CommandButton, std::move(name), std::move(caption), left, top, width, height);
+ControlSpec button(std::string name, std::string caption, double left, double top, double width,
+                   double height) {
+    ControlSpec spec =
+        row(ControlKind::CommandButton, std::move(name), std::move(caption), left, top, width, height);
     spec.foreColor = ButtonText;
     return spec;
 }
 
-ControlSpec label(std::string name, std::string caption, double left, double top, double width, double height) {
+ControlSpec label(std::string name, std::string caption, double left, double top, double width,
+                  double height) {
     return row(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
 }
 
@@ -33,7 +36,8 @@ ControlSpec image(std::string name, double left, double top, double width, doubl
     return row(ControlKind::Image, std::move(name), {}, left, top, width, height);
 }
 
-ControlSpec frame(std::string name, std::string caption, double left, double top, double width, double height) {
+ControlSpec frame(std::string name, std::string caption, double left, double top, double width,
+                  double height) {
     return row(ControlKind::Frame, std::move(name), std::move(caption), left, top, width, height);
 }
 

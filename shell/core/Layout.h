@@ -35,7 +35,7 @@ struct ControlSpec {
     bool enabled = true;
     std::optional<Colour> backColor; // unset: the kind's default
     Colour foreColor = WindowText;
-    std::string picture; // catalogue file name, or empty
+    std::string picture;      // catalogue file name, or empty
     bool transparent = false; // label BackStyle 0
     bool shapeFilled = false; // shape BackStyle 1
     Alignment alignment = Alignment::Left;
@@ -50,40 +50,88 @@ struct ControlSpec {
     // picture whatever the font's widths. Empty: the caption is drawn as text.
     std::vector<double> wordCentres;
 
-    ControlSpec& at(std::int16_t i) { index = i; return *this; }
-    ControlSpec& in(std::string frame) { container = std::move(frame); return *this; }
-    ControlSpec& tab(int i) { tabIndex = i; return *this; }
-    ControlSpec& hidden() { visible = false; return *this; }
-    ControlSpec& back(Colour c) { backColor = c; return *this; }
-    ControlSpec& fore(Colour c) { foreColor = c; return *this; }
+    ControlSpec& at(std::int16_t i) {
+        index = i;
+        return *this;
+    }
+    ControlSpec& in(std::string frame) {
+        container = std::move(frame);
+        return *this;
+    }
+    ControlSpec& tab(int i) {
+        tabIndex = i;
+        return *this;
+    }
+    ControlSpec& hidden() {
+        visible = false;
+        return *this;
+    }
+    ControlSpec& back(Colour c) {
+        backColor = c;
+        return *this;
+    }
+    ControlSpec& fore(Colour c) {
+        foreColor = c;
+        return *this;
+    }
     ControlSpec& font(double points, bool bold = false, bool italic = false) {
         font_ = {points, bold, italic};
         return *this;
     }
-    ControlSpec& clear() { transparent = true; return *this; }
-    ControlSpec& centred() { alignment = Alignment::Center; return *this; }
-    ControlSpec& sized() { autoSize = true; return *this; }
-    ControlSpec& graphic() { graphical = true; return *this; }
-    ControlSpec& filled() { shapeFilled = true; return *this; }
-    ControlSpec& border(Colour c) { borderColor = c; return *this; }
-    ControlSpec& noBorder() { borderShown = false; return *this; }
-    ControlSpec& picturing(std::string file) { picture = std::move(file); return *this; }
-    ControlSpec& wordsCentredAt(std::vector<double> centres) { wordCentres = std::move(centres); return *this; }
+    ControlSpec& clear() {
+        transparent = true;
+        return *this;
+    }
+    ControlSpec& centred() {
+        alignment = Alignment::Center;
+        return *this;
+    }
+    ControlSpec& sized() {
+        autoSize = true;
+        return *this;
+    }
+    ControlSpec& graphic() {
+        graphical = true;
+        return *this;
+    }
+    ControlSpec& filled() {
+        shapeFilled = true;
+        return *this;
+    }
+    ControlSpec& border(Colour c) {
+        borderColor = c;
+        return *this;
+    }
+    ControlSpec& noBorder() {
+        borderShown = false;
+        return *this;
+    }
+    ControlSpec& picturing(std::string file) {
+        picture = std::move(file);
+        return *this;
+    }
+    ControlSpec& wordsCentredAt(std::vector<double> centres) {
+        wordCentres = std::move(centres);
+        return *this;
+    }
 
     // The font actually used: the row's own, or the default 8.25 pt.
     const Font& fontUsed() const { return font_; }
 
-private:
+  private:
     Font font_;
 };
 
 constexpr bool bold = true;
 constexpr bool italic = true;
 
-ControlSpec button(std::string name, std::string caption, double left, double top, double width, double height);
-ControlSpec label(std::string name, std::string caption, double left, double top, double width, double height);
+ControlSpec button(std::string name, std::string caption, double left, double top, double width,
+                   double height);
+ControlSpec label(std::string name, std::string caption, double left, double top, double width,
+                  double height);
 ControlSpec image(std::string name, double left, double top, double width, double height);
-ControlSpec frame(std::string name, std::string caption, double left, double top, double width, double height);
+ControlSpec frame(std::string name, std::string caption, double left, double top, double width,
+                  double height);
 ControlSpec shape(std::string name, double left, double top, double width, double height);
 ControlSpec timer(std::string name, int interval);
 

@@ -8,7 +8,7 @@ namespace bremora {
 // run-time errors instead of producing infinities or NaNs, so that a fault in a
 // handler is reported rather than drawn.
 class Number {
-public:
+  public:
     constexpr Number(double value = 0.0) : value_(value) {}
     constexpr double value() const { return value_; }
 
@@ -21,7 +21,7 @@ public:
     friend constexpr bool operator==(Number a, Number b) { return a.value_ == b.value_; }
     friend constexpr std::partial_ordering operator<=>(Number a, Number b) { return a.value_ <=> b.value_; }
 
-private:
+  private:
     double value_;
 };
 

@@ -21,7 +21,7 @@ void notifyPropertyChanged(Control& control, PropertyId id);
 // Assigning one property to another copies the value, as in
 //   inject1.Picture = seringue.Item(i).Picture;
 template <class T> class Property {
-public:
+  public:
     Property(Control& owner, PropertyId id, T initial) : owner_(owner), id_(id), value_(std::move(initial)) {}
     Property(const Property&) = delete;
 
@@ -35,7 +35,7 @@ public:
     operator const T&() const { return value_; }
     const T& get() const { return value_; }
 
-private:
+  private:
     Control& owner_;
     PropertyId id_;
     T value_;
@@ -44,7 +44,7 @@ private:
 // A position or size in twips: the logic computes it in double precision and
 // it is stored rounded to single precision.
 class SingleProperty {
-public:
+  public:
     SingleProperty(Control& owner, PropertyId id, double initial)
         : owner_(owner), id_(id), value_(static_cast<float>(initial)) {}
     SingleProperty(const SingleProperty&) = delete;
@@ -62,7 +62,7 @@ public:
     operator Number() const { return Number(value_); }
     float get() const { return value_; }
 
-private:
+  private:
     Control& owner_;
     PropertyId id_;
     float value_;

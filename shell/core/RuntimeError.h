@@ -8,17 +8,17 @@ namespace bremora {
 // The run-time errors a handler can raise. The numbers are the ones the French
 // error report shows, so a teacher reading it can tell the cases apart.
 enum class ErrorCode {
-    InvalidCall = 5,          // an invalid floating-point operation (NaN)
-    Overflow = 6,             // a number too large, or an Index out of 16 bits
-    SubscriptOutOfRange = 9,  // Item on an Index without element
+    InvalidCall = 5,         // an invalid floating-point operation (NaN)
+    Overflow = 6,            // a number too large, or an Index out of 16 bits
+    SubscriptOutOfRange = 9, // Item on an Index without element
     DivisionByZero = 11,
-    TypeMismatch = 13,        // a caption that is not a number
+    TypeMismatch = 13, // a caption that is not a number
 };
 
 // Raised by a failing operation; it abandons the running handler. Nothing in the
 // program catches it except the toolkit's fatal-error path (and tests).
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(ErrorCode code, std::string detail = {});
 
     ErrorCode code() const { return code_; }
@@ -33,7 +33,7 @@ public:
     // The whole message shown to the user, in French, naming the error and where it happened.
     std::string frenchReport() const;
 
-private:
+  private:
     ErrorCode code_;
     std::string detail_;
     std::string where_;

@@ -12,7 +12,7 @@ class Form;
 // toolkit stores and records; the Qt toolkit mirrors each change into widgets.
 // Events flow the other way: a toolkit calls Form::Click and Form::Tick.
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     // The user's number format, for the caption conversions.

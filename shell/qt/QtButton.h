@@ -10,13 +10,13 @@ namespace bremora {
 // its caption wrapped and centred both ways; a click or Enter/Space on the
 // focused button runs the window's Click handler.
 class QtButton : public QAbstractButton, public QtControlView {
-public:
+  public:
     QtButton(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void propertyChanged(PropertyId id) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

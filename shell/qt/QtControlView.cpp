@@ -14,7 +14,8 @@ void QtControlView::refreshNow() {
 
 void QtControlView::applyGeometry() {
     if (QWidget* w = widget())
-        w->setGeometry(pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get()));
+        w->setGeometry(
+            pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get()));
 }
 
 void QtControlView::applyVisible() {

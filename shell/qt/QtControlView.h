@@ -12,7 +12,7 @@ class QtToolkit;
 // The on-screen side of one control: one kind of view per control kind, each
 // told of a property change through the one hook below.
 class QtControlView {
-public:
+  public:
     QtControlView(Control& control, QtToolkit& toolkit) : control_(control), toolkit_(toolkit) {}
     virtual ~QtControlView() = default;
 
@@ -25,13 +25,13 @@ public:
     // Stops whatever could still deliver an event (a timer's ticks).
     virtual void stop() {}
 
-protected:
+  protected:
     // Shared by the drawn kinds: position and visibility follow the control.
     void applyGeometry();
     void applyVisible();
     QtToolkit& toolkit() const { return toolkit_; }
 
-private:
+  private:
     Control& control_;
     QtToolkit& toolkit_;
 };

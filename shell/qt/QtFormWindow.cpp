@@ -24,19 +24,22 @@ namespace bremora {
 
 namespace {
 
-bool isWindowed(ControlKind kind) { return kind == ControlKind::CommandButton || kind == ControlKind::Frame; }
+bool isWindowed(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::Frame;
+}
 
 } // namespace
 
-QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit) : QDialog(nullptr), form_(form), toolkit_(toolkit) {
+QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
+    : QDialog(nullptr), form_(form), toolkit_(toolkit) {
     const FormLayout& layout = form.layout();
     setObjectName(QString::fromStdString(layout.name));
     setWindowTitle(QString::fromStdString(layout.caption));
     if (layout.border == BorderStyle::None)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(pixels(layout.clientWidth), pixels(layout.clientHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qtColour(layout.backColor));
@@ -49,7 +52,9 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit) : QDialog(nullptr), f
     orderTabs();
 }
 
-bool QtFormWindow::isMenu() const { return form_.layout().border == BorderStyle::None; }
+bool QtFormWindow::isMenu() const {
+    return form_.layout().border == BorderStyle::None;
+}
 
 void QtFormWindow::buildViews() {
     for (const auto& owned : form_.controls()) {
@@ -106,8 +111,9 @@ void QtFormWindow::orderTabs() {
     for (const auto& owned : form_.controls())
         if (owned->kind() == ControlKind::CommandButton)
             ordered.push_back(owned.get());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+        return a->spec().tabIndex < b->spec().tabIndex;
+    });
     for (const Control* control : ordered)
         buttons.push_back(views_.value(control)->widget());
     for (std::size_t i = 1; i < buttons.size(); ++i)

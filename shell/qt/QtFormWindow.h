@@ -16,7 +16,7 @@ class QtToolkit;
 // size, one view per control (frames as parent widgets of their contents),
 // stacked and tab-ordered as the layout says. Built at load, deleted at unload.
 class QtFormWindow : public QDialog {
-public:
+  public:
     QtFormWindow(Form& form, QtToolkit& toolkit);
 
     Form& form() const { return form_; }
@@ -29,12 +29,12 @@ public:
     // Gives the focus to the first button in tab order that can be seen.
     void focusFirstButton();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
     void reject() override;
 
-private:
+  private:
     void buildViews();
     void stack();
     void orderTabs();

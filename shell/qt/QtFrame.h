@@ -10,13 +10,13 @@ namespace bremora {
 // caption set into the top border. Its controls are its child widgets, placed
 // from its top-left corner and clipped to it.
 class QtFrame : public QWidget, public QtControlView {
-public:
+  public:
     QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void propertyChanged(PropertyId id) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -12,7 +12,9 @@ namespace bremora {
 // The layouts were drawn at 15 twips per pixel.
 constexpr double TwipsPerPixel = 15.0;
 
-inline int pixels(double twips) { return qRound(twips / TwipsPerPixel); }
+inline int pixels(double twips) {
+    return qRound(twips / TwipsPerPixel);
+}
 
 // Rounds both edges, so that controls that touch in twips touch on screen.
 inline QRect pixelRect(double left, double top, double width, double height) {

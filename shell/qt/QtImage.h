@@ -9,13 +9,13 @@ namespace bremora {
 // An Image: its picture at natural size from its top-left corner, never
 // stretched; transparent pixels let the container show through.
 class QtImage : public QWidget, public QtControlView {
-public:
+  public:
     QtImage(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void propertyChanged(PropertyId id) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -10,16 +10,16 @@ namespace bremora {
 // Alignment; opaque labels fill their BackColor, transparent ones let their
 // container show through; AutoSize labels take the size of their text.
 class QtLabel : public QWidget, public QtControlView {
-public:
+  public:
     QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void propertyChanged(PropertyId id) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void place();
 };
 

@@ -21,10 +21,13 @@ const QPixmap& pixmapOf(const PictureRef& picture) {
     auto& decoded = ::bremora::decoded();
     auto it = decoded.find(picture.get());
     if (it == decoded.end())
-        it = decoded.insert(picture.get(), QPixmap(QStringLiteral(":/pictures/") + QString::fromStdString(picture->file)));
+        it = decoded.insert(picture.get(),
+                            QPixmap(QStringLiteral(":/pictures/") + QString::fromStdString(picture->file)));
     return *it;
 }
 
-void releasePixmaps() { decoded().clear(); }
+void releasePixmaps() {
+    decoded().clear();
+}
 
 } // namespace bremora

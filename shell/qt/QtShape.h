@@ -9,13 +9,13 @@ namespace bremora {
 // A rectangle Shape: filled with its BackColor when its back style is opaque,
 // outlined one pixel wide in its BorderColor unless its layout hides the outline.
 class QtShape : public QWidget, public QtControlView {
-public:
+  public:
     QtShape(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void propertyChanged(PropertyId id) override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -11,7 +11,7 @@ namespace bremora {
 // window's Timer handler. QTimer schedules against the clock and never queues
 // more than one pending tick.
 class QtTimer : public QObject, public QtControlView {
-public:
+  public:
     QtTimer(Control& control, QtToolkit& toolkit, QObject* parent);
 
     QWidget* widget() override { return nullptr; }
@@ -19,7 +19,7 @@ public:
     void stop() override { timer_.stop(); }
     bool isRunning() const { return timer_.isActive(); }
 
-private:
+  private:
     void apply();
 
     QTimer timer_;

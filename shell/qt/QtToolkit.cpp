@@ -33,7 +33,9 @@ QtToolkit::~QtToolkit() {
     releasePixmaps();
 }
 
-void QtToolkit::formLoaded(Form& form) { windows_.insert(&form, new QtFormWindow(form, *this)); }
+void QtToolkit::formLoaded(Form& form) {
+    windows_.insert(&form, new QtFormWindow(form, *this));
+}
 
 void QtToolkit::formUnloading(Form& form) {
     QtFormWindow* window = windows_.take(&form);

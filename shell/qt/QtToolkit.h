@@ -18,7 +18,7 @@ class RuntimeError;
 // ticks are handed back to the form's handlers. An error that leaves a handler
 // is fatal: it is reported in French and the program ends with status 1.
 class QtToolkit : public Toolkit {
-public:
+  public:
     QtToolkit();
     ~QtToolkit() override;
 
@@ -45,7 +45,7 @@ public:
     // tools may take it instead.
     void setReportSink(std::function<void(const QString&)> sink) { reportSink_ = std::move(sink); }
 
-private:
+  private:
     void deliver(const std::function<void()>& event);
     void fatal(const QString& report);
 

@@ -10,7 +10,7 @@ namespace {
 using testing::TestForm;
 
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { form.Show(Form::Modal); }
 
     HeadlessToolkit toolkit;
@@ -31,7 +31,8 @@ TEST_F(FormTest, LoadBuildsEveryRowOfTheLayout) {
 
 TEST_F(FormTest, CaptionReadsBackExactlyWhatWasWritten) {
     Control& label = form.control("Compte");
-    for (const char* text : {"Animal guéri du tétanos", "t=     jours", "", "  6  ", "Quantité d'anticorps"}) {
+    for (const char* text :
+         {"Animal guéri du tétanos", "t=     jours", "", "  6  ", "Quantité d'anticorps"}) {
         label.Caption = text;
         EXPECT_EQ(label.Caption.get(), text);
     }

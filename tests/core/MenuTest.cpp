@@ -10,7 +10,7 @@ namespace bremora {
 namespace {
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { application.Start(); }
 
     Form3& menu() { return application.menu(); }
@@ -48,7 +48,7 @@ struct DocumentCase {
 };
 
 class MenuDocumentTest : public MenuTest, public ::testing::WithParamInterface<DocumentCase> {
-protected:
+  protected:
     Form& document() {
         return GetParam().form == std::string("Form1") ? static_cast<Form&>(application.document1())
                                                        : static_cast<Form&>(application.document2());
@@ -84,7 +84,8 @@ TEST_P(MenuDocumentTest, OpensTheDocumentModallyAndCreatesItOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, MenuDocumentTest,
     ::testing::Values(DocumentCase{"document1", "Command1", "Form1",
-                                   "document 1 - injecter divers sérums et agents pathogènes", 8790, 6645, 0x00E0E0E0},
+                                   "document 1 - injecter divers sérums et agents pathogènes", 8790, 6645,
+                                   0x00E0E0E0},
                       DocumentCase{"document2", "Command2", "Form2",
                                    "document 2 - Injections séparées dans le temps", 9735, 7515, 0x00C0FFFF}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -38,11 +38,13 @@ inline const FormLayout& testLayout() {
 
 // Records what its handlers saw, so tests can tell which ran and in what order.
 class TestForm : public Form {
-public:
+  public:
     explicit TestForm(Toolkit& toolkit) : Form(toolkit, testLayout()) {
         onClick("Dedans", [this] { seen.push_back("Dedans_Click"); });
         onClick("Dehors", [this] { Dehors_Click(); });
-        onArrayClick("Tableau", [this](std::int16_t index) { seen.push_back("Tableau_Click " + std::to_string(index)); });
+        onArrayClick("Tableau", [this](std::int16_t index) {
+            seen.push_back("Tableau_Click " + std::to_string(index));
+        });
         onTimer("Horloge", [this] { Horloge_Timer(); });
     }
 
@@ -50,7 +52,7 @@ public:
     // Ticks after which the timer disables itself; 0 for never.
     int stopAfter = 0;
 
-private:
+  private:
     void Dehors_Click() {
         seen.push_back("Dehors_Click");
         // Reads a caption as a number, as the documents do; fails on a non-number.

@@ -9,7 +9,7 @@ namespace {
 using testing::TestForm;
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { form.Show(Form::Modal); }
 
     int ticks() const { return std::stoi(form.control("Compte").Caption.get()); }

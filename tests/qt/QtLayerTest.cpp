@@ -46,7 +46,7 @@ const FormLayout& layerLayout() {
 }
 
 class LayerForm : public Form {
-public:
+  public:
     explicit LayerForm(Toolkit& toolkit) : Form(toolkit, layerLayout()) {
         onClick("Dessus", [this] {
             // Reads its caption as a number: fails when a test puts text there.
@@ -64,10 +64,10 @@ public:
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
-public:
+  public:
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             ++paints;
@@ -84,7 +84,7 @@ QPoint centreOf(double left, double top, double width, double height) {
 class QtLayerTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
@@ -154,7 +154,8 @@ private slots:
         QWidget* widget = widgetOf(*toolkit, form->control(button.toStdString()));
         const QImage image = widget->grab().toImage();
         // Just inside the bevel, away from the caption.
-        QVERIFY2(near(image.pixel(4, image.height() / 2), face), qPrintable(name(image.pixel(4, image.height() / 2))));
+        QVERIFY2(near(image.pixel(4, image.height() / 2), face),
+                 qPrintable(name(image.pixel(4, image.height() / 2))));
     }
 
     void aLongCaptionWrapsInsideItsButton() {
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(form->control("Compte").Caption.get(), std::string("5"));
     }
 
-private:
+  private:
     std::unique_ptr<QtToolkit> toolkit;
     std::unique_ptr<LayerForm> form;
     QStringList reports;

@@ -19,7 +19,7 @@ using namespace bremora::qttest;
 class QtMenuTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
@@ -48,7 +48,8 @@ private slots:
         QVERIFY(near(image.pixel(pixels(105) + 4, pixels(1425) + 20), QColor(128, 128, 255)));
         QVERIFY(near(image.pixel(pixels(6210) + 3, pixels(30) + 6), QColor(128, 128, 255)));
         // The photograph at its natural size from Image1's corner, where no button covers it.
-        const QImage photo = pixmapOf(pictureNamed("photograph.jpg")).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage photo =
+            pixmapOf(pictureNamed("photograph.jpg")).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(photo.size(), QSize(220, 179));
         for (const QPoint p : {QPoint(100, 20), QPoint(200, 170), QPoint(120, 90), QPoint(150, 120)})
             QVERIFY2(near(image.pixel(QPoint(pixels(3090), pixels(120)) + p), QColor(photo.pixel(p)), 2),
@@ -79,9 +80,11 @@ private slots:
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QPoint>("emptySpot");
         QTest::newRow("document 1") << "Command1"
-                                    << QStringLiteral("document 1 - injecter divers sérums et agents pathogènes")
+                                    << QStringLiteral(
+                                           "document 1 - injecter divers sérums et agents pathogènes")
                                     << QSize(586, 443) << QColor(224, 224, 224) << QPoint(580, 437);
-        QTest::newRow("document 2") << "Command2" << QStringLiteral("document 2 - Injections séparées dans le temps")
+        QTest::newRow("document 2") << "Command2"
+                                    << QStringLiteral("document 2 - Injections séparées dans le temps")
                                     << QSize(649, 501) << QColor(255, 255, 192) << QPoint(2, 498);
     }
     void documentWindowsAreFixedDialogs() {
@@ -146,7 +149,7 @@ private slots:
         QVERIFY(!menuWindow->isVisible());
     }
 
-private:
+  private:
     std::unique_ptr<QtToolkit> toolkit;
     std::unique_ptr<Application> application;
     QtFormWindow* menuWindow = nullptr;

@@ -48,7 +48,9 @@ void whileShownModally(QtToolkit& toolkit, Form& form, const std::function<void(
         qFatal("the modal window never came up");
 }
 
-QString name(QRgb rgb) { return QColor(rgb).name(); }
+QString name(QRgb rgb) {
+    return QColor(rgb).name();
+}
 
 bool near(QRgb actual, QColor expected, int tolerance) {
     return std::abs(qRed(actual) - expected.red()) <= tolerance &&
