@@ -1,0 +1,2 @@
+# Document 2 driven from outside: two injections, the curve, the restart.
+bremora_add_e2e_test(e2e_document2 document2_test.py)
