@@ -172,14 +172,19 @@ class QtDocument2Test : public QObject {
     }
 
     void commencerUncoversRecommencerWhichBringsTheSetUpBack() {
-        whileShownModally(*toolkit, *form, [&](QtFormWindow&) {
-            QTest::mouseClick(widgetOf(*toolkit, form->control("cmdGO")), Qt::LeftButton);
+        whileShownModally(*toolkit, *form, [&](QtFormWindow& window) {
+            // A click where "Recommencer" lies reaches "Commencer", which covers it.
+            const QPoint centre(pixels(7275 + 2415 / 2), pixels(6915 + 570 / 2));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+            QVERIFY(form->control("Timer1").Enabled);
+            QVERIFY(!form->control("cmdGO").Visible);
             QImage image = grabWindow(*toolkit, *form);
             const QPoint recommencer(pixels(7275) + 8, pixels(6915) + 8);
             QVERIFY2(near(image.pixel(recommencer), LightYellow), qPrintable(name(image.pixel(recommencer))));
             QVERIFY(!widgetOf(*toolkit, form->control("cmdgauche"))->isVisible());
 
-            QTest::mouseClick(widgetOf(*toolkit, form->control("BtnRecommencer")), Qt::LeftButton);
+            // The same place now reaches "Recommencer".
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
             image = grabWindow(*toolkit, *form);
             QVERIFY2(near(image.pixel(recommencer), LightGreen), qPrintable(name(image.pixel(recommencer))));
             QVERIFY(widgetOf(*toolkit, form->control("cmdgauche"))->isVisible());
