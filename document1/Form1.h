@@ -41,9 +41,9 @@ class Form1 : public Form {
     Control& carre1() const { return control("carre1"); }
     Control& carre2() const { return control("carre2"); }
     Control& Timer1() const { return control("Timer1"); }
-    ControlArray& cmdtub() const { return array("cmdtub"); }
-    ControlArray& lblinject() const { return array("lblinject"); }
-    ControlArray& seringue() const { return array("seringue"); }
+    const ControlArray& cmdtub() const { return array("cmdtub"); }
+    const ControlArray& lblinject() const { return array("lblinject"); }
+    const ControlArray& seringue() const { return array("seringue"); }
 };
 
 } // namespace bremora

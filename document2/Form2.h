@@ -46,7 +46,7 @@ class Form2 : public Form {
     Control& seringue2() const { return control("seringue2"); }
     Control& quadrillage() const { return control("quadrillage"); }
     Control& Timer1() const { return control("Timer1"); }
-    ControlArray& Shape1() const { return array("Shape1"); }
+    const ControlArray& Shape1() const { return array("Shape1"); }
 };
 
 } // namespace bremora

@@ -66,12 +66,11 @@ Control& Form::control(std::string_view name) const {
     return *it->second;
 }
 
-ControlArray& Form::array(std::string_view name) const {
+const ControlArray& Form::array(std::string_view name) const {
     auto it = arrays_.find(name);
     if (it == arrays_.end())
         throw std::logic_error(this->name() + " has no loaded control array " + std::string(name));
-    // The map owns the arrays; handlers only read through them.
-    return const_cast<ControlArray&>(it->second);
+    return it->second;
 }
 
 bool Form::hasClickHandler(const Control& control) const {

@@ -48,7 +48,7 @@ class Form {
     // A single control or an array of the loaded window. A name the layout does
     // not have is a programming error (std::logic_error).
     Control& control(std::string_view name) const;
-    ControlArray& array(std::string_view name) const;
+    const ControlArray& array(std::string_view name) const;
 
     // Events, delivered by a toolkit. A failing handler's error leaves here with
     // where() naming the handler, e.g. "Form2.cmdGO_Click".
