@@ -15,6 +15,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libgtest-dev
     xvfb xauth xdotool imagemagick python3-pil
+    libbenchmark-dev
+    libx11-dev libxdamage-dev libxtst-dev
 )
 
 install_missing() {
