@@ -51,8 +51,15 @@ double nowMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The program being measured, so that a failure does not leave it running.
+pid_t runningChild = -1;
+
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "frame_bench: %s\n", message.c_str());
+    if (runningChild > 0) {
+        kill(runningChild, SIGKILL);
+        waitpid(runningChild, nullptr, 0);
+    }
     std::exit(1);
 }
 
@@ -87,6 +94,7 @@ class Program {
         if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ) != 0)
             fail("cannot start " + path);
         posix_spawn_file_actions_destroy(&actions);
+        runningChild = pid_;
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -100,7 +108,7 @@ class Program {
             return false;
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
+            pid_ = runningChild = -1;
             return false;
         }
         return true;
@@ -115,7 +123,7 @@ class Program {
         kill(pid_, SIGTERM);
         int status = 0;
         waitpid(pid_, &status, 0);
-        pid_ = -1;
+        pid_ = runningChild = -1;
     }
 
   private:
@@ -244,7 +252,9 @@ class Watch {
 
     // Each bar of a document 2 run as it reaches the screen: the moment of the
     // first drawing at the place of bar 0, then bar 1 and so on up to 38.
-    std::vector<double> bars(const Box& window, double timeoutMs) {
+    // firstDrawing is the first drawing of all in the window, which is the
+    // repaint that follows the click on "Commencer".
+    std::vector<double> bars(const Box& window, double timeoutMs, double& firstDrawing) {
         std::vector<int> lefts;
         for (int day = 0; day <= 38; ++day)
             lefts.push_back(window.x + px(std::floor(day * 465.0 / 2) + 300 + 60));
@@ -257,6 +267,10 @@ class Watch {
             if (!isDamage(event))
                 continue;
             const XRectangle area = damageArea(event);
+            if (!window.touches(area))
+                continue;
+            if (firstDrawing == 0)
+                firstDrawing = at;
             const int expected = lefts[seen.size()];
             if (area.y + area.height <= gridBottom + 1 && std::abs(area.x - expected) <= 1 &&
                 area.width <= 18)
@@ -412,24 +426,34 @@ void measureCadence(Watch& screen, const Options& options, Series& series, int r
         fail("bremora did not show document 2");
     const double clickedAt =
         screen.click(form2.box.x + px(CommencerCentre[0]), form2.box.y + px(CommencerCentre[1]));
-    const std::vector<double> bars = screen.bars(form2.box, 15000);
+    double firstDrawing = 0;
+    const std::vector<double> bars = screen.bars(form2.box, 15000, firstDrawing);
     program.stop();
     if (bars.size() != 39)
         fail("saw " + std::to_string(bars.size()) + " bars of 39");
+    // The click's own latency (X server, toolkit, handler, repaint) shifts every
+    // bar alike; the shift between bars is the timer's own doing.
     std::printf("cadence run %d: lateness of each bar on screen (ms), against click + 250 x (day + 1):\n ",
                 run);
     double worst = 0;
+    double worstAgainstFirst = 0;
     for (std::size_t day = 0; day < bars.size(); ++day) {
         const double late = bars[day] - (clickedAt + 250.0 * static_cast<double>(day + 1));
         worst = std::max(worst, late);
+        worstAgainstFirst =
+            std::max(worstAgainstFirst, bars[day] - (bars[0] + 250.0 * static_cast<double>(day)));
         std::printf(" %5.2f", late);
         if (day % 13 == 12)
             std::printf("\n ");
     }
     const double drift = (bars[38] - bars[0]) - 38 * 250.0;
-    std::printf(" worst %.2f ms, drift day 0 -> day 38 %.2f ms\n", worst, drift);
-    series.add("cadence: worst lateness ms", worst);
+    std::printf(" click to its repaint %.2f ms; worst %.2f ms; worst against bar 0's schedule %.2f ms; "
+                "drift day 0 -> day 38 %.2f ms\n",
+                firstDrawing - clickedAt, worst, worstAgainstFirst, drift);
+    series.add("cadence: click to its repaint ms", firstDrawing - clickedAt);
     series.add("cadence: first bar lateness ms", bars[0] - (clickedAt + 250.0));
+    series.add("cadence: worst lateness ms", worst);
+    series.add("cadence: worst vs bar 0 schedule ms", worstAgainstFirst);
     series.add("cadence: drift over 39 ticks ms", drift);
 }
 
