@@ -1,0 +1,242 @@
+// A school keeps the program open all day: each document window opened from
+// the menu and closed again 200 times on the offscreen platform, in every
+// state a pupil can leave it in (just opened, half set up, in the middle of a
+// run with its clock going, at the end of a run). Every window must go with
+// its widgets when it closes, and the process must not grow.
+//
+// Under LeakSanitizer (the sanitizer build) a lost allocation fails the
+// process at exit; here the widgets still alive are counted after every
+// cycle, since a window that Qt still lists would not count as lost.
+
+#include "QtTestSupport.h"
+
+#include "Application.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+using namespace bremora;
+using namespace bremora::qttest;
+
+namespace {
+
+// Resident memory of this process, in kilobytes.
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+constexpr int Cycles = 200;
+// Real ticks are waited for now and then only: a day of document 1 lasts a second.
+constexpr int RealTickEvery = 20;
+// Long enough to pass twice through every kind of cycle, real ticks included:
+// Qt and the C library set up their caches and pools the first times round.
+constexpr int WarmUpCycles = 2 * RealTickEvery;
+constexpr long AllowedGrowthKilobytes = 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back in quarantine, so the process grows
+// whatever the program does; LeakSanitizer does the judging there.
+constexpr bool MeasureResidentMemory = false;
+#else
+constexpr bool MeasureResidentMemory = true;
+#endif
+
+} // namespace
+
+class QtCyclesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        toolkit = std::make_unique<QtToolkit>();
+        application = std::make_unique<Application>(*toolkit);
+        application->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(toolkit->windowOf(application->menu())));
+    }
+
+    void cleanup() {
+        application.reset();
+        toolkit.reset();
+    }
+
+    void openAndCloseTwoHundredTimes_data() {
+        QTest::addColumn<int>("document");
+        QTest::newRow("document 1") << 1;
+        QTest::newRow("document 2") << 2;
+    }
+
+    void openAndCloseTwoHundredTimes() {
+        QFETCH(int, document);
+        document_ = document;
+
+        for (int cycle = 0; cycle < WarmUpCycles; ++cycle)
+            openDoSomethingAndClose(cycle);
+        QVERIFY(!QTest::currentTestFailed());
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const long before = residentKilobytes();
+
+        for (int cycle = 0; cycle < Cycles; ++cycle) {
+            openDoSomethingAndClose(cycle);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!form().isLoaded());
+            QVERIFY(!toolkit->windowOf(form()));
+            QCOMPARE(QApplication::allWidgets().size(), widgets);
+        }
+
+        const long after = residentKilobytes();
+        std::printf(
+            "document %d: %d cycles after %d to warm up; resident memory %ld kB -> %ld kB (%+ld kB)\n",
+            document, Cycles, WarmUpCycles, before, after, after - before);
+        if (MeasureResidentMemory)
+            QVERIFY2(after - before < AllowedGrowthKilobytes,
+                     qPrintable(QStringLiteral("grew by %1 kB").arg(after - before)));
+    }
+
+  private:
+    Form& form() const {
+        return document_ == 1 ? static_cast<Form&>(application->document1())
+                              : static_cast<Form&>(application->document2());
+    }
+
+    // A pupil's click on a button of the open document.
+    void press(const char* name, std::optional<std::int16_t> index = {}) {
+        const Control& button = index ? form().array(name).Item(*index) : form().control(name);
+        QWidget* widget = widgetOf(*toolkit, button);
+        QVERIFY2(widget && widget->isVisible(), name);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    // Ticks of the document's clock, as its timer would deliver them, while it runs.
+    void ticks(int count) {
+        Control& clock = form().control("Timer1");
+        for (int i = 0; i < count && clock.Enabled; ++i)
+            toolkit->deliverTick(clock);
+    }
+
+    // Waits until the real clock has ticked at least once, so that a close
+    // lands while a timer is live in Qt's event loop.
+    void realTick() {
+        Control& clock = form().control("Timer1");
+        const int interval = clock.spec().interval;
+        QTest::qWait(interval + interval / 5);
+    }
+
+    void openDoSomethingAndClose(int cycle) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QtFormWindow* window = toolkit->windowOf(form());
+            if (!window)
+                return;
+            ran = true;
+            if (document_ == 1)
+                useDocument1(cycle);
+            else
+                useDocument2(cycle);
+            // The close box, as the pupil closes the window.
+            if (toolkit->windowOf(form()))
+                toolkit->windowOf(form())->close();
+        });
+        press3(document_ == 1 ? "Command1" : "Command2");
+        QVERIFY2(ran, "the document window never came up");
+    }
+
+    // The menu's buttons: the click returns once the document has closed.
+    void press3(const char* name) {
+        QWidget* widget = widgetOf(*toolkit, application->menu().control(name));
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    void useDocument1(int cycle) {
+        const auto serum = static_cast<std::int16_t>(cycle % 4);
+        const auto culture = static_cast<std::int16_t>(4 + cycle % 4);
+        switch (cycle % 5) {
+        case 0: // opened and closed at once
+            break;
+        case 1: // closed between injection and day 6, the clock running
+            press("cmdserum");
+            press("cmdtub", serum);
+            press("cmdmaladie");
+            press("cmdtub", culture);
+            press("cmdexp");
+            press("cmdinjecter");
+            ticks(cycle % 6);
+            break;
+        case 2: // a whole run, then ready for the next one
+            press("cmdmaladie");
+            press("cmdtub", culture);
+            press("cmdexp");
+            press("cmdinjecter");
+            ticks(6);
+            press("cmdexp");
+            break;
+        case 3: // closed while the real clock runs
+            press("cmdexp");
+            press("cmdinjecter");
+            if (cycle % RealTickEvery == 3)
+                realTick();
+            else
+                ticks(3);
+            break;
+        case 4: // a bank left open
+            press(cycle % 2 ? "cmdserum" : "cmdmaladie");
+            break;
+        }
+    }
+
+    void useDocument2(int cycle) {
+        switch (cycle % 5) {
+        case 0:
+            break;
+        case 1: // two injections set up, closed part way through the curve
+            for (int i = 0; i < cycle / 5 % 6; ++i)
+                press("cmddroite");
+            press("Command1");
+            press("cmddroite2");
+            press("cmdGO");
+            ticks(cycle % 39);
+            break;
+        case 2: // a whole curve, then cleared
+            press("cmdGO");
+            ticks(39);
+            press("BtnRecommencer");
+            break;
+        case 3: // closed while the real clock runs
+            press("cmdGO");
+            if (cycle % RealTickEvery == 3)
+                realTick();
+            else
+                ticks(7);
+            break;
+        case 4: // set-up changed and restarted before any run
+            press("Command1");
+            press("cmdgauche2");
+            press("cmdgauche");
+            break;
+        }
+    }
+
+    std::unique_ptr<QtToolkit> toolkit;
+    std::unique_ptr<Application> application;
+    int document_ = 1;
+};
+
+QTEST_MAIN(QtCyclesTest)
+#include "QtCyclesTest.moc"
