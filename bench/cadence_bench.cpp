@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -140,11 +141,14 @@ int main(int argc, char* argv[]) {
         toolkit.deliverClick(form.control("BtnRecommencer"));
         std::fflush(stdout);
     }
+    double largestDrift = 0;
+    for (double drift : drifts)
+        largestDrift = std::max(largestDrift, std::abs(drift));
     std::printf("\nover %d runs: worst tick lateness median %.2f ms (max %.2f), bar painted median %.2f ms "
-                "(max %.2f), drift median %.2f ms (max %.2f)\n",
+                "(max %.2f), drift median %.2f ms (largest either way %.2f)\n",
                 runs, median(worstTicks), *std::max_element(worstTicks.begin(), worstTicks.end()),
                 median(worstBars), *std::max_element(worstBars.begin(), worstBars.end()), median(drifts),
-                *std::max_element(drifts.begin(), drifts.end()));
+                largestDrift);
     form.Unload();
     return 0;
 }
