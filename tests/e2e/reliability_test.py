@@ -1,0 +1,179 @@
+"""Windows closed in the middle of things, under Xvfb: document 2 closed while
+its curve is growing and document 1 closed on day 3 of a run (with a bacillus
+that would kill the mouse on day 4). Each window is opened again: it shows
+exactly what it showed when first opened and stays still, since no tick of the
+earlier run reaches it. Both are then run to the end. The program says nothing
+on stderr throughout and ends with status 0 from "X"."""
+
+import os
+import subprocess
+import time
+
+from PIL import Image, ImageChops
+
+from bremora_e2e import check, close_enough, px, run
+
+# Accented window titles are matched by xdotool in a UTF-8 locale only.
+os.environ.setdefault("LC_ALL", "C.UTF-8")
+
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
+TITLE1 = "document 1 - injecter divers sérums et agents pathogènes"
+TITLE2 = "document 2 - Injections séparées dans le temps"
+
+# Layout positions in twips: (left, top, width, height), and frame origins.
+MENU_COMMAND1 = (105, 1425, 3930, 660)
+MENU_COMMAND2 = (105, 2145, 4650, 600)
+MENU_COMMAND3 = (6210, 30, 270, 255)
+
+CMDMALADIE = (0, 0, 2850, 700)
+CMDEXP = (5940, 0, 2850, 700)
+BANKS = (555, 735)
+UTILISER_DIPHTERIQUE = (150, 4980, 1440, 540)  # cmdtub(5), culture bank
+FRMEXP = (150, 735)
+CMDINJECTER = (1155, 1395, 2610, 555)
+IMGRESULT = (150 + 3990 + 240, 735 + 1650 + 585)
+
+CMDGO = (6435, 6480, 3285, 1020)
+GRID = (300, 45, 9180, 5010)
+LAST_BAR = (px(9195) + 8, px(5055) - 2)  # inside the bar of day 38
+
+# Lines the platform prints on its own, not the program.
+PLATFORM_NOISE = ("QStandardPaths: XDG_RUNTIME_DIR not set",)
+
+
+def is_red(p):
+    return p[0] > 150 and p[1] < 80 and p[2] < 80
+
+
+def bars_shown(shot):
+    """How many columns of the grid hold a red bar pixel on the bottom row."""
+    left, top, width, height = GRID
+    row = px(top + height) - 2
+    return sum(1 for x in range(px(left), px(left + width)) if is_red(shot.getpixel((x, row))))
+
+
+def shows(shot, picture, at):
+    """The share of the picture's opaque pixels that the screenshot shows in place."""
+    drawing = Image.open(os.path.join(PICTURES, picture)).convert("RGBA")
+    left, top = px(at[0]), px(at[1])
+    opaque = same = 0
+    for y in range(drawing.height):
+        for x in range(drawing.width):
+            r, g, b, a = drawing.getpixel((x, y))
+            if a < 255:
+                continue
+            opaque += 1
+            same += close_enough(shot.getpixel((left + x, top + y)), (r, g, b), 3)
+    return same / opaque
+
+
+def differing(a, b):
+    """Pixels that differ between two screenshots of the same window."""
+    if a.size != b.size:
+        return a.size[0] * a.size[1]
+    diff = ImageChops.difference(a, b).convert("L")
+    return sum(1 for v in diff.getdata() if v)
+
+
+def escape(program, window, title):
+    # No window manager under bare Xvfb, hence no close box: Esc closes a
+    # document the same way. The key is typed as a keyboard would, to the
+    # focused window: sent to a window by id, its release would find the window
+    # gone, and the server would go on repeating a key it believes held down.
+    subprocess.run(["xdotool", "windowfocus", window], check=True)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    program.window_gone(title)
+
+
+def open_document(program, menu, button, title):
+    program.click_twips(menu, *button)
+    return program.window(title)
+
+
+def document2(program, menu):
+    window = open_document(program, menu, MENU_COMMAND2, TITLE2)
+    at_load = program.screenshot("reliability-document2-load", window)
+
+    # A run, closed part way through the curve.
+    program.click_twips(window, *CMDGO)
+    deadline = time.monotonic() + 20
+    while True:
+        shot = program.screenshot("reliability-document2-closing", window)
+        if bars_shown(shot) >= px(8 * 232.5):  # eight days of bars, 232.5 twips a day
+            break
+        check(time.monotonic() < deadline, "the curve did not grow")
+        time.sleep(0.3)
+    check(not is_red(shot.getpixel(LAST_BAR)), "the run was over before the close")
+    escape(program, window, TITLE2)
+    # Ticks of the closed run would fall here, had its clock survived.
+    time.sleep(1.0)
+
+    window = open_document(program, menu, MENU_COMMAND2, TITLE2)
+    again = program.screenshot("reliability-document2-reopened", window)
+    check(differing(again, at_load) == 0, "document 2 reopened does not look as when first opened")
+    time.sleep(1.0)
+    still = program.screenshot("reliability-document2-still", window)
+    check(differing(still, at_load) == 0, "document 2 changed on its own after reopening")
+
+    # Run to the end.
+    program.click_twips(window, *CMDGO)
+    deadline = time.monotonic() + 40
+    while not is_red(program.screenshot("reliability-document2-end", window).getpixel(LAST_BAR)):
+        check(time.monotonic() < deadline, "the bar of day 38 never came")
+        time.sleep(0.5)
+    escape(program, window, TITLE2)
+
+
+def document1(program, menu):
+    window = open_document(program, menu, MENU_COMMAND1, TITLE1)
+    at_load = program.screenshot("reliability-document1-load", window)
+
+    # The diphtheria bacillus without serum kills the mouse on day 4; the
+    # window is closed on day 3, between the third and the fourth tick.
+    program.click_twips(window, *CMDMALADIE)
+    program.click_twips(window, *UTILISER_DIPHTERIQUE, container=BANKS)
+    program.click_twips(window, *CMDEXP)
+    program.click_twips(window, *CMDINJECTER, container=FRMEXP)
+    injected = time.monotonic()
+    time.sleep(max(0.0, 3.4 - (time.monotonic() - injected)))
+    shot = program.screenshot("reliability-document1-day3", window)
+    check(time.monotonic() - injected < 3.9, "too slow to close on day 3")
+    check(shows(shot, "form1_imgdepart.gif", IMGRESULT) > 0.98, "the mouse is not alive on day 3")
+    escape(program, window, TITLE1)
+    # Day 4 would fall here, had the clock survived.
+    time.sleep(1.5)
+
+    window = open_document(program, menu, MENU_COMMAND1, TITLE1)
+    again = program.screenshot("reliability-document1-reopened", window)
+    check(differing(again, at_load) == 0, "document 1 reopened does not look as when first opened")
+    time.sleep(1.5)
+    still = program.screenshot("reliability-document1-still", window)
+    check(differing(still, at_load) == 0, "document 1 changed on its own after reopening")
+
+    # Run to the end: the choice went with the closed window, so choose again.
+    program.click_twips(window, *CMDMALADIE)
+    program.click_twips(window, *UTILISER_DIPHTERIQUE, container=BANKS)
+    program.click_twips(window, *CMDEXP)
+    program.click_twips(window, *CMDINJECTER, container=FRMEXP)
+    time.sleep(7.0)
+    shot = program.screenshot("reliability-document1-end", window)
+    check(shows(shot, "form1_imgdead.gif", IMGRESULT) > 0.98, "the mouse is not dead after the run")
+    escape(program, window, TITLE1)
+
+
+def scenario(program):
+    menu = program.window("Form3")
+    document2(program, menu)
+    document1(program, menu)
+
+    program.click_twips(menu, *MENU_COMMAND3)
+    status = program.wait_exit()
+    check(status == 0, f"exit status {status} after X")
+    err = program.process.stderr.read().decode(errors="replace")
+    noise = [line for line in err.splitlines()
+             if line.strip() and not line.startswith(PLATFORM_NOISE)]
+    check(not noise, "the program wrote on stderr:\n" + "\n".join(noise))
+
+
+if __name__ == "__main__":
+    run(scenario)
