@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "QtGeometry.h"
 #include "QtToolkit.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("Bremora"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.bremora.Bremora"));
+    bremora::installFrenchQtTexts(app);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     bremora::loadBundledFonts();
 

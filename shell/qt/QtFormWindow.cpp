@@ -1,6 +1,7 @@
 #include "QtFormWindow.h"
 
 #include "Form.h"
+#include "QtAccessibility.h"
 #include "QtButton.h"
 #include "QtFrame.h"
 #include "QtGeometry.h"
@@ -50,7 +51,10 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     buildViews();
     stack();
     orderTabs();
+    accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
 }
+
+QtFormWindow::~QtFormWindow() = default;
 
 bool QtFormWindow::isMenu() const {
     return form_.layout().border == BorderStyle::None;

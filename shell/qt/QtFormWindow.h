@@ -5,12 +5,15 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
 namespace bremora {
 
 class Control;
 class Form;
 class QtControlView;
 class QtToolkit;
+class QtWindowAccessibility;
 
 // The window of one loaded form: its client area in the form's colour and
 // size, one view per control (frames as parent widgets of their contents),
@@ -18,6 +21,7 @@ class QtToolkit;
 class QtFormWindow : public QDialog {
   public:
     QtFormWindow(Form& form, QtToolkit& toolkit);
+    ~QtFormWindow() override;
 
     Form& form() const { return form_; }
     QtControlView* viewOf(const Control& control) const { return views_.value(&control); }
@@ -28,6 +32,8 @@ class QtFormWindow : public QDialog {
     void centreOnScreen();
     // Gives the focus to the first button in tab order that can be seen.
     void focusFirstButton();
+    // What assistive technology is told of this window.
+    QtWindowAccessibility& accessibility() const { return *accessibility_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +49,7 @@ class QtFormWindow : public QDialog {
     Form& form_;
     QtToolkit& toolkit_;
     QHash<const Control*, QtControlView*> views_; // owned through the widget tree
+    std::unique_ptr<QtWindowAccessibility> accessibility_;
 };
 
 } // namespace bremora

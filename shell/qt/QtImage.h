@@ -2,12 +2,14 @@
 
 #include "QtControlView.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace bremora {
 
 // An Image: its picture at natural size from its top-left corner, never
-// stretched; transparent pixels let the container show through.
+// stretched; transparent pixels let the container show through. On a scaled
+// screen each picture pixel becomes a block of whole screen pixels, never a blend.
 class QtImage : public QWidget, public QtControlView {
   public:
     QtImage(Control& control, QtToolkit& toolkit, QWidget* parent);
@@ -17,6 +19,13 @@ class QtImage : public QWidget, public QtControlView {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The picture at the screen's scale, kept until the picture or the scale changes.
+    const QPixmap& atScreenScale(const QPixmap& picture);
+
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
 };
 
 } // namespace bremora

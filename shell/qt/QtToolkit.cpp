@@ -1,6 +1,7 @@
 #include "QtToolkit.h"
 
 #include "Form.h"
+#include "QtAccessibility.h"
 #include "QtControlView.h"
 #include "QtFormWindow.h"
 #include "QtPictures.h"
@@ -20,6 +21,7 @@ NumberLocale systemNumberLocale() {
 }
 
 QtToolkit::QtToolkit() : locale_(systemNumberLocale()) {
+    installAccessibility();
     reportSink_ = [](const QString& report) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Bremora"), report, QMessageBox::Ok);
         box.exec();
@@ -55,6 +57,9 @@ void QtToolkit::show(Form& form) {
     window->centreOnScreen();
     window->show();
     window->focusFirstButton();
+    // The keyboard goes to the window that opens, also where no window manager
+    // gives it.
+    window->activateWindow();
 }
 
 void QtToolkit::showModal(Form& form) {
@@ -66,6 +71,10 @@ void QtToolkit::showModal(Form& form) {
     window->exec();
     // Closed: by its close box, or because the program is ending.
     form.Unload();
+    // The keyboard goes back to the window that opened it, with its focus where it was.
+    for (QtFormWindow* other : std::as_const(windows_))
+        if (other->isVisible() && !ended_)
+            other->activateWindow();
 }
 
 void QtToolkit::propertyChanged(Control& control, PropertyId id) {
@@ -93,23 +102,28 @@ void QtToolkit::end() {
 void QtToolkit::deliverClick(Control& control) {
     if (!control.isSeen())
         return;
-    deliver([&control] { control.form().Click(control); });
+    deliver(control.form(), [&control] { control.form().Click(control); });
 }
 
 void QtToolkit::deliverTick(Control& timer) {
-    deliver([&timer] { timer.form().Tick(timer); });
+    deliver(timer.form(), [&timer] { timer.form().Tick(timer); });
 }
 
-void QtToolkit::deliver(const std::function<void()>& event) {
+void QtToolkit::deliver(Form& form, const std::function<void()>& event) {
     if (ended_)
         return;
     try {
         event();
     } catch (const RuntimeError& error) {
         fatal(QString::fromStdString(error.frenchReport()));
+        return;
     } catch (const std::exception& error) {
         fatal(QStringLiteral("Erreur interne : ") + QString::fromLocal8Bit(error.what()));
+        return;
     }
+    // Told once the handler is done, so that every name reads its final value.
+    if (QtFormWindow* window = windows_.value(&form); window && !ended_)
+        window->accessibility().update();
 }
 
 void QtToolkit::fatal(const QString& report) {

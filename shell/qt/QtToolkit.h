@@ -46,7 +46,7 @@ class QtToolkit : public Toolkit {
     void setReportSink(std::function<void(const QString&)> sink) { reportSink_ = std::move(sink); }
 
   private:
-    void deliver(const std::function<void()>& event);
+    void deliver(Form& form, const std::function<void()>& event);
     void fatal(const QString& report);
 
     NumberLocale locale_;
