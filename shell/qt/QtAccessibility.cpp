@@ -158,6 +158,7 @@ QString QtWindowAccessibility::lastAnnouncement() const {
 }
 
 void QtWindowAccessibility::announce(const QString& sentence) {
+    ++announcements_;
     announcer_->setAccessibleName(sentence);
     // AT-SPI has no announcement of its own before Qt 6.8: a notification that
     // shows again is read out by screen readers. Other platforms take the alert.

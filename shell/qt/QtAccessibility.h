@@ -27,8 +27,9 @@ class QtWindowAccessibility {
 
     // Reads every control again; tells assistive technology what changed.
     void update();
-    // The last sentence announced, for tests.
+    // The last sentence announced and how many were, for tests.
     QString lastAnnouncement() const;
+    int announcementCount() const { return announcements_; }
 
   private:
     void announce(const QString& sentence);
@@ -36,6 +37,7 @@ class QtWindowAccessibility {
     QtFormWindow& window_;
     QWidget* announcer_;
     QHash<const Control*, Spoken> spoken_;
+    int announcements_ = 0;
 };
 
 } // namespace bremora

@@ -1,0 +1,240 @@
+"""The program as a screen reader reads it: the real bremora under Xvfb with a
+D-Bus session and the AT-SPI registry, its accessibility tree read with pyatspi
+while the pupil works from the keyboard alone. The menu's three buttons by
+name; document 2's buttons, its injection marker and, after a run, the
+description of its chart; document 1's bank buttons and, after a losing run,
+its result picture named "Souris morte"; the two outcomes announced."""
+
+import os
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+from bremora_e2e import Failure, check, run  # noqa: E402
+from keyboard_support import keys  # noqa: E402
+
+# Qt offers its tree to AT-SPI when a screen reader is running; here nothing
+# else tells it one is.
+os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+os.environ.setdefault("LC_ALL", "C.UTF-8")
+
+MENU_BUTTONS = [
+    "document 1  -  injecter divers serums et agents pathogènes",
+    "document 2  -  faire 2 injections séparés dans le temps",
+    "X",
+]
+DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
+DOCUMENT2 = "document 2 - Injections séparées dans le temps"
+
+
+class ScreenReader:
+    """Listens as a screen reader does, so that the registry keeps what it
+    tells us up to date, and remembers every announcement."""
+
+    EVENTS = [
+        "object:property-change:accessible-name",
+        "object:property-change:accessible-description",
+        "object:state-changed:showing",
+        "object:state-changed:focused",
+        "object:children-changed",
+    ]
+
+    def __init__(self):
+        self.announcements = []
+        self.listener = Atspi.EventListener.new(self._heard)
+        for event in self.EVENTS:
+            self.listener.register(event)
+
+    def _heard(self, event):
+        try:
+            if (event.type == "object:state-changed:showing" and event.detail1 == 1
+                    and event.source.get_role() == Atspi.Role.NOTIFICATION):
+                self.announcements.append(event.source.get_name())
+        except GLib.Error:
+            pass
+
+    def pump(self, seconds=0.0):
+        """Lets the registry deliver its events for a while."""
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while True:
+            while context.pending():
+                context.iteration(False)
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def application(self, name="Bremora", timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump(0.1)
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == name:
+                    return app
+        raise Failure(f"no application '{name}' in the accessibility tree")
+
+    def window(self, app, name, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump(0.1)
+            app.clearCache()
+            for window in app:
+                if window is not None and window.name == name and showing(window):
+                    return window
+        raise Failure(f"no window '{name}' in the accessibility tree")
+
+    def wait_for(self, condition, what, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.pump(0.1)
+            value = condition()
+            if value:
+                return value
+        raise Failure(f"not within {timeout} s: {what}")
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def seen(root):
+    """Every object under root that is on the screen, depth first, in the
+    order a screen reader walks them, as (role name, name, description)."""
+    root.clearCache()
+    found = []
+
+    def walk(node):
+        for child in node:
+            if child is None or not showing(child):
+                continue
+            found.append(child)
+            walk(child)
+
+    walk(root)
+    return found
+
+
+def named(root, role, name=None):
+    return [o for o in seen(root) if o.getRole() == role and (name is None or o.name == name)]
+
+
+def one(root, role, name=None):
+    matches = named(root, role, name)
+    check(len(matches) == 1, f"{len(matches)} objects of role {role} named {name!r}: "
+                             f"{[o.name for o in named(root, role)]}")
+    return matches[0]
+
+
+def focused(root):
+    """What a screen reader speaks of the focused object: name, description."""
+    for o in seen(root):
+        if o.getState().contains(pyatspi.STATE_FOCUSED):
+            return (o.name, o.description)
+    return None
+
+
+def press(reader, window, root, moves, name, description=""):
+    """Moves the focus with keys, checks the button it lands on by what a
+    screen reader would speak, and presses it with Return."""
+    keys(window, *moves)
+    reader.wait_for(lambda: focused(root) == (name, description),
+                    f"focus on {(name, description)} (it is on {focused(root)})", timeout=5.0)
+    keys(window, "Return")
+
+
+def scenario(program):
+    reader = ScreenReader()
+    app = reader.application()
+
+    # The menu: its three buttons by name, the first one focused.
+    menu = reader.window(app, "Bremora")
+    menu_window = program.window("Form3")
+    buttons = [o.name for o in named(menu, pyatspi.ROLE_PUSH_BUTTON)]
+    check(buttons == MENU_BUTTONS, f"menu buttons {buttons}")
+    reader.wait_for(lambda: focused(menu) == (MENU_BUTTONS[0], ""), f"menu focus on {focused(menu)}", timeout=5.0)
+    one(menu, pyatspi.ROLE_IMAGE, "Photographie au microscope d'un bacille")
+
+    # Document 2 from the keyboard: injection 1 moved to day 4, then a run.
+    press(reader, menu_window, menu, ["Tab"], MENU_BUTTONS[1])
+    document2 = reader.window(app, DOCUMENT2)
+    window2 = program.window(DOCUMENT2)
+    buttons = [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)]
+    for name in ["<", ">", "2 injections", "Commencer"]:
+        check(name in buttons, f"document 2 has no button '{name}': {buttons}")
+    check("<<" not in buttons and ">>" not in buttons, f"hidden buttons are offered: {buttons}")
+    reader.wait_for(lambda: focused(document2) == ("<", ""), f"document 2 focus on {focused(document2)}",
+                    timeout=5.0)
+    chart = one(document2, pyatspi.ROLE_CHART)
+    check(chart.description == "Aucune barre n'est encore tracée.", f"chart before the run: {chart.description!r}")
+    one(document2, pyatspi.ROLE_IMAGE, "Seringue de l'injection 1 : jour 2")
+
+    press(reader, window2, document2, ["Tab"], ">")
+    reader.wait_for(lambda: named(document2, pyatspi.ROLE_IMAGE, "Seringue de l'injection 1 : jour 4"),
+                    "the marker of injection 1 on day 4")
+    press(reader, window2, document2, ["Tab"], "Commencer")
+    description = reader.wait_for(
+        lambda: (lambda d: d if d.startswith("Jours tracés : 0 à 38.") else None)(
+            one(document2, pyatspi.ROLE_CHART).description),
+        "the chart described up to day 38")
+    # Injection on day 4: the primary response peaks five days later at 880.
+    check("Plus grande quantité : 880, le jour 9." in description, f"chart after the run: {description!r}")
+    check("jour 38 : 30." in description, f"last bar not described: {description!r}")
+    reader.wait_for(lambda: any(a.startswith("Courbe terminée au jour 38.") for a in reader.announcements),
+                    f"the end of the curve announced (heard: {reader.announcements})", timeout=5.0)
+    check("Recommencer" in [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)],
+          "Recommencer is not offered after the run")
+    keys(window2, "Escape")
+    program.window_gone(DOCUMENT2)
+    program.window("Form3")  # back to the menu, which has the keyboard again
+
+    # Document 1: serum of an animal cured of tetanus, diphtheria bacillus.
+    press(reader, menu_window, menu, ["shift+Tab"], MENU_BUTTONS[0])
+    document1 = reader.window(app, DOCUMENT1)
+    window1 = program.window(DOCUMENT1)
+    buttons = [o.name for o in named(document1, pyatspi.ROLE_PUSH_BUTTON)]
+    check(sorted(buttons) == sorted(["Banque de culture de micro-organismes", "Banque de sérums",
+                                     "Lancer une manipulation"]), f"document 1 at load offers {buttons}")
+    press(reader, window1, document1, [], "Banque de sérums")
+    reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Tube à essai : Animal guéri du tétanos"),
+                    "the serum bank's tubes by name")
+    uses = sorted(o.description for o in named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"))
+    check(uses == sorted(["Animal guéri de la diphtérie", "Animal guéri du tétanos",
+                          "Animal guéri de la tuberculose", "Animal n'ayant jamais été malade"]),
+          f"the serum bank's buttons are described as {uses}")
+    press(reader, window1, document1, ["shift+Tab"], "Utiliser", "Animal guéri du tétanos")
+    reader.wait_for(lambda: not named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"), "the bank closed")
+    press(reader, window1, document1, ["Tab", "Tab"], "Banque de culture de micro-organismes")
+    reader.wait_for(lambda: len(named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser")) == 4, "the culture bank")
+    press(reader, window1, document1, ["Tab", "Tab"], "Utiliser", "Bacille diphtérique")
+    reader.wait_for(lambda: not named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"), "the bank closed")
+    press(reader, window1, document1, ["Tab"], "Lancer une manipulation")
+    one(document1, pyatspi.ROLE_LABEL, "Animal guéri du tétanos")
+    one(document1, pyatspi.ROLE_LABEL, "Bacille diphtérique")
+    press(reader, window1, document1, ["Tab", "Tab"], "injecter !")
+    reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Seringue : Animal guéri du tétanos"),
+                    "the serum's syringe by name")
+    one(document1, pyatspi.ROLE_IMAGE, "Seringue : Bacille diphtérique")
+    reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Souris morte"),
+                    "the result picture named 'Souris morte'", timeout=15.0)
+    reader.wait_for(lambda: named(document1, pyatspi.ROLE_LABEL, "t = 6 jours"), "the counter at t = 6 jours",
+                    timeout=10.0)
+    check("La souris est morte." in reader.announcements, f"the death was not announced: {reader.announcements}")
+    keys(window1, "Escape")
+    program.window_gone(DOCUMENT1)
+    program.window("Form3")  # back to the menu, which has the keyboard again
+
+    press(reader, menu_window, menu, ["Tab", "Tab"], "X")
+    status = program.wait_exit()
+    check(status == 0, f"exit status {status} after X")
+
+
+if __name__ == "__main__":
+    # The registry must be up before the program starts, or Qt finds no bus to
+    # offer its tree on.
+    pyatspi.Registry.getDesktop(0).childCount
+    run(scenario)

@@ -1,0 +1,306 @@
+// The windows as assistive technology and the keyboard reach them, on the
+// offscreen platform: Qt's accessibility interfaces (what a screen reader
+// reads through AT-SPI), the events they send, the tab order and the focus
+// mark, and Qt's own texts in French.
+
+#include "QtTestSupport.h"
+
+#include "Application.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "QtAccessibility.h"
+#include "QtGeometry.h"
+#include "QtTranslations.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace bremora;
+using namespace bremora::qttest;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString line(QAccessible::Role role, const QString& name) {
+    return QStringLiteral("%1 %2").arg(int(role)).arg(name);
+}
+
+// The children an interface presents, as "role name" lines.
+QStringList childrenOf(QAccessibleInterface* parent) {
+    QStringList lines;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        lines << line(child->role(), child->text(QAccessible::Name));
+    }
+    return lines;
+}
+
+} // namespace
+
+class QtAccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        toolkit = std::make_unique<QtToolkit>();
+        toolkit->setReportSink([](const QString& report) { QFAIL(qPrintable(report)); });
+    }
+
+    void cleanup() {
+        application.reset();
+        toolkit.reset();
+    }
+
+    // --- What a screen reader reads -------------------------------------
+
+    void windowsPresentTheirControlsInLayoutOrder() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QAccessibleInterface* iface = accessibleOf(&window);
+            QCOMPARE(iface->role(), QAccessible::Dialog);
+            QCOMPARE(iface->text(QAccessible::Name),
+                     QStringLiteral("document 1 - injecter divers sérums et agents pathogènes"));
+            QCOMPARE(childrenOf(iface),
+                     (QStringList{line(QAccessible::Grouping, "Frame1"),
+                                  line(QAccessible::Button, "Banque de culture de micro-organismes"),
+                                  line(QAccessible::Button, "Lancer une manipulation"),
+                                  line(QAccessible::Button, "Banque de sérums"),
+                                  line(QAccessible::Grouping, "Banque de sérums"),
+                                  line(QAccessible::Grouping, "Banque de culture de micro-organismes"),
+                                  line(QAccessible::Grouping, "Manipulation"),
+                                  line(QAccessible::Notification, "")}));
+            // Each child knows its place, and its parent.
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QCOMPARE(iface->indexOfChild(iface->child(i)), i);
+                QCOMPARE(iface->child(i)->parent(), iface);
+            }
+            // The result frame reads the day as one text: the label it is written over is left out.
+            QAccessibleInterface* result = accessibleOf(widgetOf(*toolkit, form.control("FrmResult")));
+            QCOMPARE(childrenOf(result), (QStringList{line(QAccessible::StaticText, "t = 0 jours"),
+                                                      line(QAccessible::Graphic, "")}));
+        });
+    }
+
+    void theCurveIsOneChartAndItsBarsAreNotReadAlone() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QAccessibleInterface* iface = accessibleOf(&window);
+            int charts = 0;
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* child = iface->child(i);
+                QVERIFY2(child->role() != QAccessible::NoRole, qPrintable(child->text(QAccessible::Name)));
+                charts += child->role() == QAccessible::Chart;
+            }
+            QCOMPARE(charts, 1);
+            QCOMPARE(iface->childCount(),
+                     int(form.controls().size()) - 39 - 1 + 1); // no bars, no timer; announcer
+            QAccessibleInterface* chart = accessibleOf(widgetOf(*toolkit, form.control("quadrillage")));
+            QCOMPARE(chart->role(), QAccessible::Chart);
+            QCOMPARE(chart->text(QAccessible::Description),
+                     QStringLiteral("Aucune barre n'est encore tracée."));
+        });
+    }
+
+    void aScreenReaderPressesAButtonThroughItsAction() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow&) {
+            QAccessibleInterface* button = accessibleOf(widgetOf(*toolkit, form.control("cmdserum")));
+            QCOMPARE(button->role(), QAccessible::Button);
+            QVERIFY(button->state().focusable);
+            QVERIFY(button->actionInterface());
+            QVERIFY(
+                button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(form.control("Frmserum").Visible);
+            QAccessibleInterface* use = accessibleOf(widgetOf(*toolkit, form.array("cmdtub").Item(2)));
+            QCOMPARE(use->text(QAccessible::Name), QStringLiteral("Utiliser"));
+            QCOMPARE(use->text(QAccessible::Description), QStringLiteral("Animal guéri du tétanos"));
+        });
+    }
+
+    // Serum of a never-ill animal, tetanus bacillus: the mouse dies on day 4.
+    // (The events themselves reach AT-SPI in the end-to-end test: offscreen,
+    // Qt sends none.)
+    void theDeathIsToldOnceAfterTheTickThatShowsIt() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            click(form, "cmdserum");
+            click(form, "cmdtub", 0);
+            click(form, "cmdmaladie");
+            click(form, "cmdtub", 6);
+            click(form, "cmdexp");
+            click(form, "cmdinjecter");
+            QAccessibleInterface* result = accessibleOf(widgetOf(*toolkit, form.control("imgresult")));
+            QAccessibleInterface* counter = accessibleOf(widgetOf(*toolkit, form.control("compteur")));
+            QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Souris en bonne santé"));
+            for (int day = 1; day <= 3; ++day)
+                toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("t = 3 jours"));
+            QCOMPARE(window.accessibility().announcementCount(), 0);
+            toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Souris morte"));
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("La souris est morte."));
+            QCOMPARE(window.accessibility().announcementCount(), 1);
+            toolkit->deliverTick(form.control("Timer1"));
+            toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("t = 6 jours"));
+            QCOMPARE(window.accessibility().announcementCount(), 1);
+            // The announcer shows nothing: it is not a new visible text.
+            QCOMPARE(accessibleOf(&window)->child(accessibleOf(&window)->childCount() - 1)->rect().size(),
+                     QSize(0, 0));
+        });
+    }
+
+    void theEndOfTheCurveIsToldWithItsHighestDay() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            click(form, "cmdGO");
+            form.control("Timer1").Enabled = false; // the ticks come from here, not from the clock
+            for (int day = 0; day <= 37; ++day)
+                toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(window.accessibility().announcementCount(), 0);
+            toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(window.accessibility().announcementCount(), 1);
+            QCOMPARE(window.accessibility().lastAnnouncement(),
+                     QStringLiteral("Courbe terminée au jour 38. Plus grande quantité : 880, le jour 7."));
+            QAccessibleInterface* chart = accessibleOf(widgetOf(*toolkit, form.control("quadrillage")));
+            QVERIFY(chart->text(QAccessible::Description).startsWith("Jours tracés : 0 à 38."));
+        });
+    }
+
+    // --- The keyboard ------------------------------------------------------
+
+    void hiddenButtonsAreSkippedAndJoinWhenShown() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QCOMPARE(window.focusWidget(), widgetOf(*toolkit, form.control("cmdgauche")));
+            QCOMPARE(tabCycle(5),
+                     (QStringList{"cmddroite", "cmdGO", "Command1", "BtnRecommencer", "cmdgauche"}));
+            QTest::mouseClick(widgetOf(*toolkit, form.control("Command1")), Qt::LeftButton);
+            widgetOf(*toolkit, form.control("cmdgauche"))->setFocus();
+            QCOMPARE(tabCycle(7), (QStringList{"cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2",
+                                               "BtnRecommencer", "cmdgauche"}));
+        });
+    }
+
+    void aButtonThatHidesItselfHandsTheFocusOn() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow&) {
+            QWidget* go = widgetOf(*toolkit, form.control("cmdGO"));
+            go->setFocus();
+            QTest::keyClick(go, Qt::Key_Space);
+            QVERIFY(form.control("Timer1").Enabled);
+            // The run hides every set-up button: the one left takes the keyboard.
+            QCOMPARE(QApplication::focusWidget(), widgetOf(*toolkit, form.control("BtnRecommencer")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!form.control("Timer1").Enabled);
+        });
+    }
+
+    void theFocusedButtonShowsADottedMark() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(darkDotsAlongTheTop(form, "cmdgauche") > 3, true);
+            QCOMPARE(darkDotsAlongTheTop(form, "cmddroite"), 0);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QCOMPARE(darkDotsAlongTheTop(form, "cmdgauche"), 0);
+            QCOMPARE(darkDotsAlongTheTop(form, "cmddroite") > 3, true);
+        });
+    }
+
+    void closingADocumentGivesTheKeyboardBackToTheMenu() {
+        application = std::make_unique<Application>(*toolkit);
+        application->Start();
+        QtFormWindow* menu = toolkit->windowOf(application->menu());
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QWidget* command2 = widgetOf(*toolkit, application->menu().control("Command2"));
+        QTest::keyClick(menu, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), command2);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            QtFormWindow* document = toolkit->windowOf(application->document2());
+            opened = document && QTest::qWaitForWindowActive(document);
+            if (document)
+                QTest::keyClick(document, Qt::Key_Escape);
+        });
+        QTest::keyClick(command2, Qt::Key_Return);
+        QVERIFY(opened);
+        QVERIFY(!application->document2().isLoaded());
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(QApplication::focusWidget(), command2);
+    }
+
+    // --- Qt's own texts ------------------------------------------------------
+
+    void qtsOwnTextsAreFrench() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+            QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
+        QVERIFY(installFrenchQtTexts(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Bremora"), QStringLiteral("?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+        // The action a screen reader offers on every button.
+        Form3* menu = nullptr;
+        application = std::make_unique<Application>(*toolkit);
+        application->Start();
+        menu = &application->menu();
+        QAccessibleInterface* button = accessibleOf(widgetOf(*toolkit, menu->control("Command3")));
+        QCOMPARE(button->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction()),
+                 QStringLiteral("Appuyer"));
+    }
+
+  private:
+    void click(const Form& form, const char* name, std::optional<std::int16_t> index = {}) {
+        const Control& control = index ? form.array(name).Item(*index) : form.control(name);
+        QWidget* button = widgetOf(*toolkit, control);
+        QVERIFY2(button && button->isVisible(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The buttons that take the focus on each of n presses of Tab.
+    QStringList tabCycle(int n) {
+        QStringList names;
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QStringLiteral("?"));
+        }
+        return names;
+    }
+
+    // Dark pixels along the row 3 pixels inside a button's top edge, where the
+    // dotted focus mark runs; the button's caption lies lower.
+    int darkDotsAlongTheTop(const Form& form, const char* button) {
+        const QImage image = grabWindow(*toolkit, form);
+        const QRect box = widgetOf(*toolkit, form.control(button))->geometry();
+        int dots = 0;
+        for (int x = box.left() + 4; x < box.right() - 4; ++x) {
+            const QRgb p = image.pixel(x, box.top() + 3);
+            dots += qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+        return dots;
+    }
+
+    std::unique_ptr<QtToolkit> toolkit;
+    std::unique_ptr<Application> application;
+};
+
+QTEST_MAIN(QtAccessibilityTest)
+#include "QtAccessibilityTest.moc"

@@ -1,0 +1,316 @@
+// What a screen reader is told about each control, read from the controls of
+// the three windows driven on the headless screen: no Qt, no screen reader.
+
+#include "SpokenText.h"
+#include "Application.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "HeadlessToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace bremora {
+namespace {
+
+// The program from its menu; each document is opened as a pupil opens it.
+class Classroom {
+  public:
+    Classroom() { application.Start(); }
+
+    Form& document1() {
+        open("Command1");
+        return application.document1();
+    }
+    Form& document2() {
+        open("Command2");
+        return application.document2();
+    }
+
+    void press(Form& form, const char* button, std::optional<std::int16_t> index = {}) {
+        ASSERT_TRUE(toolkit.click(form, button, index)) << button << " could not be pressed";
+    }
+    // Document 1: the entry's bank, then its "Utiliser".
+    void choose(int entry) {
+        Form& form = application.document1();
+        press(form, entry >= 4 ? "cmdmaladie" : "cmdserum");
+        press(form, "cmdtub", static_cast<std::int16_t>(entry));
+    }
+    void inject() {
+        press(application.document1(), "cmdexp");
+        press(application.document1(), "cmdinjecter");
+    }
+    void days(int n) { toolkit.advance(1000 * n); }
+    void ticks(int n) { toolkit.advance(250 * n); }
+
+    HeadlessToolkit toolkit;
+    Application application{toolkit};
+
+  private:
+    void open(const char* button) {
+        if (!toolkit.modalForm())
+            press(application.menu(), button);
+    }
+};
+
+struct Reading {
+    const char* what;
+    std::function<Form&(Classroom&)> steps;
+    const char* control;
+    std::optional<std::int16_t> index;
+    SpokenRole role;
+    const char* name;
+    const char* description = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& reading) {
+    return out << reading.what;
+}
+
+class SpokenTextTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(SpokenTextTest, ReadsTheControlAsAPupilSeesIt) {
+    const Reading& reading = GetParam();
+    Classroom classroom;
+    Form& form = reading.steps(classroom);
+    const Control& control =
+        reading.index ? form.array(reading.control).Item(*reading.index) : form.control(reading.control);
+    const Spoken spoken = spokenOf(control);
+    EXPECT_EQ(spoken.role, reading.role);
+    EXPECT_EQ(spoken.role, spokenRole(control));
+    EXPECT_EQ(spoken.name, reading.name);
+    EXPECT_EQ(spoken.description, reading.description);
+}
+
+Form& menu(Classroom& c) {
+    return c.application.menu();
+}
+Form& document1(Classroom& c) {
+    return c.document1();
+}
+Form& document2(Classroom& c) {
+    return c.document2();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SpokenTextTest,
+    ::testing::Values(
+        // Buttons by their captions, without the blanks that shift the drawn text.
+        Reading{"menu button",
+                menu,
+                "Command1",
+                {},
+                SpokenRole::Button,
+                "document 1  -  injecter divers serums et agents pathogènes"},
+        Reading{"menu photograph",
+                menu,
+                "Image1",
+                {},
+                SpokenRole::Picture,
+                "Photographie au microscope d'un bacille"},
+        Reading{"fixed title", document1, "cmdserum", {}, SpokenRole::Button, "Banque de sérums"},
+        // The day counter reads with the label it is written over; that label is not read alone.
+        Reading{"counter at load", document1, "compteur", {}, SpokenRole::Text, "t = 0 jours"},
+        Reading{"counter on day 4",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.inject();
+                    c.days(4);
+                    return c.application.document1();
+                },
+                "compteur",
+                {},
+                SpokenRole::Text,
+                "t = 4 jours"},
+        Reading{"label under the counter", document1, "Label1", {}, SpokenRole::None, ""},
+        // A bank entry's tube, syringe and button take the name of that entry,
+        // also where two entries share one drawing (Index 0 and 4).
+        Reading{"tube of a serum", document1, "Tube", 0, SpokenRole::Picture,
+                "Tube à essai : Animal n'ayant jamais été malade"},
+        Reading{"tube of 'sans maladie'", document1, "Tube", 4, SpokenRole::Picture,
+                "Tube à essai : sans maladie"},
+        Reading{"button of an entry", document1, "cmdtub", 6, SpokenRole::Button, "Utiliser",
+                "Bacille tétanique"},
+        Reading{"syringe before a choice", document1, "inject1", {}, SpokenRole::Picture, ""},
+        Reading{"syringe of the serum",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.choose(2);
+                    return c.application.document1();
+                },
+                "inject1",
+                {},
+                SpokenRole::Picture,
+                "Seringue : Animal guéri du tétanos"},
+        Reading{"syringe of 'sans maladie'",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.choose(0);
+                    c.choose(4);
+                    return c.application.document1();
+                },
+                "inject2",
+                {},
+                SpokenRole::Picture,
+                "Seringue : sans maladie"},
+        Reading{"healthy mouse", document1, "imgdepart", {}, SpokenRole::Picture, "Souris en bonne santé"},
+        Reading{"mouse after a losing run",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.choose(6);
+                    c.inject();
+                    c.days(4);
+                    return c.application.document1();
+                },
+                "imgresult",
+                {},
+                SpokenRole::Picture,
+                "Souris morte"},
+        Reading{"swatch", document1, "carre1", {}, SpokenRole::Picture, "Couleur du micro-organisme injecté"},
+        Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
+        // Document 2: the markers say the day of their injection.
+        Reading{"first marker at load",
+                document2,
+                "seringue",
+                {},
+                SpokenRole::Picture,
+                "Seringue de l'injection 1 : jour 2"},
+        Reading{"first marker moved",
+                [](Classroom& c) -> Form& {
+                    Form& form = c.document2();
+                    c.press(form, "cmddroite");
+                    c.press(form, "cmddroite");
+                    return form;
+                },
+                "seringue",
+                {},
+                SpokenRole::Picture,
+                "Seringue de l'injection 1 : jour 6"},
+        Reading{"second marker",
+                [](Classroom& c) -> Form& {
+                    Form& form = c.document2();
+                    c.press(form, "Command1");
+                    return form;
+                },
+                "seringue2",
+                {},
+                SpokenRole::Picture,
+                "Seringue de l'injection 2 : jour 12"},
+        Reading{"a bar", document2, "Shape1", 0, SpokenRole::None, ""},
+        Reading{"curve before the run",
+                document2,
+                "quadrillage",
+                {},
+                SpokenRole::Chart,
+                "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
+                "Aucune barre n'est encore tracée."},
+        Reading{"curve after six days",
+                [](Classroom& c) -> Form& {
+                    Form& form = c.document2();
+                    c.press(form, "cmdGO");
+                    c.ticks(6);
+                    return form;
+                },
+                "quadrillage",
+                {},
+                SpokenRole::Chart,
+                "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
+                "Jours tracés : 0 à 5. Plus grande quantité : 280, le jour 5. Jour 0 : 30 ; jour 1 : 30 ; "
+                "jour 2 : 30 ; jour 3 : 30 ; jour 4 : 30 ; jour 5 : 280."}),
+    [](const ::testing::TestParamInfo<Reading>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// --- Announcements ---------------------------------------------------------
+
+class AnnouncementTest : public ::testing::Test {
+  protected:
+    std::string heard(const char* control) { return spokenOf(form().control(control)).announcement; }
+    Form& form() { return *classroom.toolkit.modalForm(); }
+
+    Classroom classroom;
+};
+
+TEST_F(AnnouncementTest, TheMouseDiesOnDayFourAndNotBefore) {
+    classroom.document1();
+    classroom.choose(5);
+    classroom.inject();
+    classroom.days(3);
+    EXPECT_EQ(heard("imgresult"), "");
+    classroom.days(1);
+    EXPECT_EQ(heard("imgresult"), "La souris est morte.");
+}
+
+TEST_F(AnnouncementTest, ASurvivingMouseIsNotAnnounced) {
+    classroom.document1();
+    classroom.choose(1);
+    classroom.choose(5);
+    classroom.inject();
+    classroom.days(6);
+    EXPECT_EQ(spokenOf(form().control("imgresult")).name, "Souris en bonne santé");
+    EXPECT_EQ(heard("imgresult"), "");
+}
+
+TEST_F(AnnouncementTest, ADeathBehindAnotherPanelIsNotAnnounced) {
+    // The pupil opened a bank during the run: the result panel is not seen, so
+    // nothing is said of it, as nothing is shown.
+    classroom.document1();
+    classroom.choose(7);
+    classroom.inject();
+    classroom.press(form(), "cmdserum");
+    classroom.days(4);
+    EXPECT_EQ(spokenOf(form().control("imgresult")).name, "Souris morte");
+    EXPECT_EQ(heard("imgresult"), "");
+}
+
+TEST_F(AnnouncementTest, TheEndOfTheCurveIsAnnouncedUntilTheRestart) {
+    // Two injections on days 2 and 16: the secondary response peaks at 3330 on day 17.
+    Form& document = classroom.document2();
+    classroom.press(document, "Command1");
+    classroom.press(document, "cmddroite2");
+    classroom.press(document, "cmddroite2");
+    classroom.press(document, "cmdGO");
+    classroom.ticks(38);
+    EXPECT_EQ(heard("quadrillage"), "");
+    classroom.ticks(1);
+    EXPECT_EQ(heard("quadrillage"), "Courbe terminée au jour 38. Plus grande quantité : 3330, le jour 17.");
+    const std::string description = spokenOf(document.control("quadrillage")).description;
+    EXPECT_EQ(
+        description.rfind("Jours tracés : 0 à 38. Plus grande quantité : 3330, le jour 17. Jour 0 : 30 ;", 0),
+        0u)
+        << description;
+    EXPECT_NE(description.find("; jour 38 : 2125."), std::string::npos) << description;
+
+    classroom.press(document, "BtnRecommencer");
+    EXPECT_EQ(heard("quadrillage"), "");
+    EXPECT_EQ(spokenOf(document.control("quadrillage")).description, "Aucune barre n'est encore tracée.");
+}
+
+// --- Titles and pictures ---------------------------------------------------
+
+TEST(SpokenTitleTest, TheMenuIsNamedAfterTheProgramTheDocumentsByTheirCaptions) {
+    Classroom classroom;
+    EXPECT_EQ(spokenTitle(classroom.application.menu()), "Bremora");
+    EXPECT_EQ(spokenTitle(classroom.document1()), "document 1 - injecter divers sérums et agents pathogènes");
+}
+
+TEST(PictureWordsTest, EveryPictureOfTheLayoutsSaysWhatItShows) {
+    for (const FormLayout* layout : {&Form1::Layout(), &Form2::Layout(), &Form3::Layout()}) {
+        for (const ControlSpec& spec : layout->controls) {
+            if (!spec.picture.empty())
+                EXPECT_NE(pictureWords(pictureNamed(spec.picture)), "") << layout->name << "." << spec.name;
+        }
+    }
+    EXPECT_EQ(pictureWords(nullptr), "");
+}
+
+} // namespace
+} // namespace bremora
