@@ -17,6 +17,7 @@ packages=(
     xvfb xauth xdotool imagemagick python3-pil
     libbenchmark-dev
     libx11-dev libxdamage-dev libxtst-dev
+    clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -54,6 +55,17 @@ test)
     configure_and_build
     cd "$build"
     ctest --output-on-failure -j"$jobs"
+    # The whole suite once more, built with AddressSanitizer and
+    # UndefinedBehaviorSanitizer; LeakSanitizer judges every process at its
+    # exit. The suppressions name leaks of system libraries, not ours.
+    sanitize="$here/build-sanitize"
+    cmake -S "$here" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREMORA_SANITIZE=ON
+    cmake --build "$sanitize" -j"$jobs"
+    cd "$sanitize"
+    ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j"$jobs"
     ;;
 *)
     echo "usage: bash scripts/dev.sh start|test" >&2
