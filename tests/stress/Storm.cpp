@@ -169,7 +169,7 @@ std::optional<Broken> Storm::check(std::size_t position, const Event& event) {
     if (event.kind == Event::Kind::Reopen && previousDay_.empty() && snapshotOf(f) != loadState(document_))
         return broken("reopened window not in its load state", "a property differs from the layout's");
 
-    std::optional<std::string> wrong;
+    std::optional<Wrong> wrong;
     try {
         const bool dayAdvanced = event.kind == Event::Kind::Tick;
         wrong = document_ == Document::One ? checkDocument1(f, dayAdvanced) : checkDocument2(f);
@@ -180,26 +180,26 @@ std::optional<Broken> Storm::check(std::size_t position, const Event& event) {
         return broken("caption not a number", error.frenchReport());
     }
     if (wrong)
-        return broken(*wrong, *wrong);
+        return broken(wrong->invariant, wrong->detail);
     return std::nullopt;
 }
 
-std::optional<std::string> Storm::checkDocument1(const Form& f, bool tick) {
+std::optional<Storm::Wrong> Storm::checkDocument1(const Form& f, bool tick) {
     const NumberLocale& locale = toolkit_.locale();
     const std::string day = f.control("compteur").Caption;
     const double n = NumberFromText(day, locale).value();
     const std::string before = std::exchange(previousDay_, day);
 
     if (n < 0 || n > 6)
-        return "day counter " + day + " outside 0 ... 6";
+        return Wrong{"day counter outside 0 ... 6", "day counter " + day};
     if (f.control("Timer1").Enabled && n >= 6)
-        return "day clock running on day " + day;
+        return Wrong{"day clock running on day 6", "day " + day};
 
     int panels = 0;
     for (const char* frame : {"Frmserum", "frmmaladie", "Frmexp"})
         panels += f.control(frame).Visible ? 1 : 0;
     if (panels > 1)
-        return "more than one panel shown";
+        return Wrong{"more than one panel shown", std::to_string(panels) + " panels"};
 
     // Each choice is one bank entry throughout: name, swatch and syringe.
     const ControlArray& names = f.array("lblinject");
@@ -214,7 +214,7 @@ std::optional<std::string> Storm::checkDocument1(const Form& f, bool tick) {
         const std::string chosen = f.control(side.name).Caption;
         if (chosen == "-") {
             if (f.control(side.syringe).Picture.get() != nullptr)
-                return std::string(side.syringe) + " holds a syringe with nothing chosen";
+                return Wrong{"syringe with nothing chosen", side.syringe};
             continue;
         }
         bool matched = false;
@@ -223,12 +223,15 @@ std::optional<std::string> Storm::checkDocument1(const Form& f, bool tick) {
                 continue;
             matched = true;
             if (f.control(side.swatch).BackColor.get() != f.array("cmdtub").Item(i).BackColor.get())
-                return std::string(side.swatch) + " is not the colour of " + quoted(chosen);
+                return Wrong{"swatch not the colour of the choice",
+                             std::string(side.swatch) + " for " + quoted(chosen)};
             if (f.control(side.syringe).Picture.get() != f.array("seringue").Item(i).Picture.get())
-                return std::string(side.syringe) + " is not the syringe of " + quoted(chosen);
+                return Wrong{"syringe not the one of the choice",
+                             std::string(side.syringe) + " for " + quoted(chosen)};
         }
         if (!matched)
-            return std::string(side.name) + " holds " + quoted(chosen) + ", not an entry of its bank";
+            return Wrong{"choice not an entry of its bank",
+                         std::string(side.name) + " holds " + quoted(chosen)};
     }
 
     // The outcome is decided on the tick that makes the day 4, from the
@@ -239,21 +242,21 @@ std::optional<std::string> Storm::checkDocument1(const Form& f, bool tick) {
         const auto row = find(Serums, serum);
         const auto column = find(Cultures, culture);
         if (!row || !column)
-            return "day 4 with an unknown choice " + quoted(serum) + " / " + quoted(culture);
+            return Wrong{"day 4 with an unknown choice", quoted(serum) + " / " + quoted(culture)};
         const PictureRef shown = f.control("imgresult").Picture;
         const PictureRef expected =
             Dies[*row][*column] ? f.control("imgdead").Picture.get() : f.control("imgdepart").Picture.get();
         if (shown != expected)
-            return std::string("day-4 outcome wrong: the mouse should ") +
-                   (Dies[*row][*column] ? "die" : "live") + " with " + quoted(serum) + " and " +
-                   quoted(culture);
+            return Wrong{"day-4 outcome disagrees with the outcome table",
+                         std::string("the mouse should ") + (Dies[*row][*column] ? "die" : "live") +
+                             " with " + quoted(serum) + " and " + quoted(culture)};
     }
     if (tick && before == "5" && day == "6")
         ++tally_.finishedRuns;
     return std::nullopt;
 }
 
-std::optional<std::string> Storm::checkDocument2(const Form& f) {
+std::optional<Storm::Wrong> Storm::checkDocument2(const Form& f) {
     const NumberLocale& locale = toolkit_.locale();
     const double p1 = NumberFromText(f.control("Label1").Caption.get(), locale).value();
     const double p2 = NumberFromText(f.control("Label3").Caption.get(), locale).value();
@@ -263,34 +266,41 @@ std::optional<std::string> Storm::checkDocument2(const Form& f) {
     const std::string before = std::exchange(previousDay_, dayText);
 
     if (p1 < 0 || p1 > 12)
-        return "injection 1 at step " + f.control("Label1").Caption.get() + ", outside 0 ... 12";
+        return Wrong{"injection 1 outside 0 ... 12", "step " + f.control("Label1").Caption.get()};
     if (!(p1 < p2) || p2 > 17)
-        return "injection 2 at step " + f.control("Label3").Caption.get() + " with injection 1 at " +
-               f.control("Label1").Caption.get();
+        return Wrong{"injection 2 not after injection 1 or past 17",
+                     "step " + f.control("Label3").Caption.get() + " with injection 1 at " +
+                         f.control("Label1").Caption.get()};
     if (day < -1 || day > LastBar)
-        return "day counter " + dayText + " outside -1 ... 38";
+        return Wrong{"day counter outside -1 ... 38", "day counter " + dayText};
     if (day >= 0 && q < 30)
-        return "quantity " + f.control("quantite").Caption.get() + " below 30 on day " + dayText;
+        return Wrong{"quantity below 30 after a tick",
+                     "quantity " + f.control("quantite").Caption.get() + " on day " + dayText};
     if (day < 0 && q != 0)
-        return "quantity " + f.control("quantite").Caption.get() + " before the first tick";
+        return Wrong{"quantity not 0 before the first tick",
+                     "quantity " + f.control("quantite").Caption.get()};
 
     // The curve is exactly the days run so far.
     const ControlArray& bars = f.array("Shape1");
     for (std::int16_t i = 0; i <= LastBar; ++i)
         if (bars.Item(i).Visible.get() != (i <= day))
-            return "bar " + std::to_string(i) + (i <= day ? " hidden" : " shown") + " on day " + dayText;
+            return Wrong{"bars shown not exactly days 0 ... counter", "bar " + std::to_string(i) +
+                                                                          (i <= day ? " hidden" : " shown") +
+                                                                          " on day " + dayText};
 
     // The clock runs only during a run, never past its last day.
     if (f.control("Timer1").Enabled && (f.control("cmdGO").Visible || day >= LastBar))
-        return "day clock running on day " + dayText + (f.control("cmdGO").Visible ? " in set-up" : "");
+        return Wrong{"day clock running outside a run",
+                     "day " + dayText + (f.control("cmdGO").Visible ? " in set-up" : "")};
 
     // The mode button names the other mode, and the second marker shows the one in use.
     const std::string mode = f.control("Command1").Caption;
     if (mode != "2 injections" && mode != "1 injection")
-        return "mode button reads " + quoted(mode);
+        return Wrong{"mode button names no mode", quoted(mode)};
     if (f.control("seringue2").Visible.get() != (mode == "1 injection"))
-        return "second syringe " + std::string(f.control("seringue2").Visible ? "shown" : "hidden") +
-               " with the mode button reading " + quoted(mode);
+        return Wrong{"second syringe disagrees with the mode",
+                     std::string(f.control("seringue2").Visible ? "shown" : "hidden") +
+                         " with the mode button reading " + quoted(mode)};
 
     if (before == "37" && dayText == "38")
         ++tally_.finishedRuns;

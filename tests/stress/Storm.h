@@ -98,8 +98,14 @@ class Storm {
   private:
     void play(const Event& event);
     std::optional<Broken> check(std::size_t position, const Event& event);
-    std::optional<std::string> checkDocument1(const Form& form, bool dayJustAdvanced);
-    std::optional<std::string> checkDocument2(const Form& form);
+    // An invariant that does not hold: its name, the same for the same fault
+    // whatever the values, and what was seen.
+    struct Wrong {
+        std::string invariant;
+        std::string detail;
+    };
+    std::optional<Wrong> checkDocument1(const Form& form, bool dayJustAdvanced);
+    std::optional<Wrong> checkDocument2(const Form& form);
     std::vector<Event> reachable() const;
 
     Document document_;
