@@ -43,10 +43,8 @@ void QtFrame::paintEvent(QPaintEvent*) {
     // The border runs through the middle of the caption's line.
     const int borderTop = caption.isEmpty() ? 0 : metrics.height() / 2;
     const QRect box = rect().adjusted(0, borderTop, -1, -1);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    outline(painter, box, QColor(128, 128, 128));
+    outline(painter, box.adjusted(1, 1, 1, 1), Qt::white);
 
     if (caption.isEmpty())
         return;

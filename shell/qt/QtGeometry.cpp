@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
 
 namespace bremora {
+
+void outline(QPainter& painter, const QRect& box, const QColor& colour) {
+    painter.fillRect(box.left(), box.top(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), colour);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), colour);
+}
 
 QColor qtColour(Colour colour) {
     if (isSystemColour(colour)) {

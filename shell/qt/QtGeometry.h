@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QRect>
 
+class QPainter;
+
 namespace bremora {
 
 // The layouts were drawn at 15 twips per pixel.
@@ -22,6 +24,11 @@ inline QRect pixelRect(double left, double top, double width, double height) {
     const int y = pixels(top);
     return QRect(x, y, pixels(left + width) - x, pixels(top + height) - y);
 }
+
+// A one-pixel outline whose edges are the first and last rows and columns of
+// box, filled as whole pixels so that a scaled screen draws them on whole
+// screen pixels (a pen would straddle them).
+void outline(QPainter& painter, const QRect& box, const QColor& colour);
 
 // The colour of a layout value; system colours follow the application palette.
 QColor qtColour(Colour colour);

@@ -37,11 +37,8 @@ void QtShape::paintEvent(QPaintEvent*) {
     const ControlSpec& spec = control().spec();
     if (spec.shapeFilled)
         painter.fillRect(rect(), qtColour(control().BackColor));
-    if (spec.borderShown) {
-        painter.setPen(qtColour(spec.borderColor));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (spec.borderShown)
+        outline(painter, rect(), qtColour(spec.borderColor));
 }
 
 } // namespace bremora
