@@ -18,6 +18,9 @@ packages=(
     libbenchmark-dev
     libx11-dev libxdamage-dev libxtst-dev
     clang-14 libclang-rt-14-dev
+    dbus-daemon at-spi2-core python3-pyatspi
+    qt6-translations-l10n
+    dpkg-dev file man-db lintian appstream desktop-file-utils
 )
 
 install_missing() {

@@ -1,0 +1,255 @@
+"""Checks of the Debian package as a school's IT person would install it:
+what it holds, that its dependencies bring every library and Qt plugin the
+program loads, that its desktop entry and AppStream metadata are valid, and
+that the program it installs starts from its desktop entry.
+
+    check_package.py contents|metadata|starts|clean-install <package.deb>
+
+The first three unpack the package with dpkg -x into a temporary folder and
+use this machine's libraries. clean-install installs it with apt into a
+fresh Debian 12 made by debootstrap, and starts it there: it needs root, a
+Debian mirror and about two minutes, so it runs only when asked for with
+BREMORA_CLEAN_INSTALL=1 and is reported as skipped otherwise."""
+
+import configparser
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+APP_ID = "org.bremora.Bremora"
+ICON_SIZES = [32, 64, 128, 256]
+# What the program loads at run time besides its linked libraries: the X11
+# platform and the decoders of its pictures (GIF, JPEG, the window icon).
+QT_PLUGINS = ["platforms/libqxcb.so", "imageformats/libqgif.so", "imageformats/libqjpeg.so",
+              "imageformats/libqico.so"]
+QT_PLUGIN_DIR = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(*command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, **kwargs)
+
+
+def unpack(deb, into):
+    out = run("dpkg-deb", "-x", deb, into)
+    check(out.returncode == 0, f"dpkg-deb -x failed: {out.stderr}")
+
+
+def field(deb, name):
+    return run("dpkg-deb", "-f", deb, name).stdout.strip()
+
+
+def owner(path):
+    """The installed package that holds a file, trying both sides of the /usr merge."""
+    candidates = [path, os.path.realpath(path)]
+    for p in list(candidates):
+        if p.startswith("/usr/lib/"):
+            candidates.append(p[len("/usr"):])
+        elif p.startswith("/lib/"):
+            candidates.append("/usr" + p)
+    for p in candidates:
+        out = run("dpkg", "-S", p)
+        if out.returncode == 0:
+            return out.stdout.split(":")[0].strip()
+    raise Failure(f"no installed package holds {path}")
+
+
+def dependency_closure(depends):
+    """Every package that installing the package's dependencies brings."""
+    names = [re.split(r"[ (]", d.strip())[0] for d in depends.split(",") if d.strip()]
+    out = run("apt-cache", "depends", "--recurse", "--no-recommends", "--no-suggests", "--no-conflicts",
+              "--no-breaks", "--no-replaces", "--no-enhances", *names)
+    check(out.returncode == 0, f"apt-cache depends failed: {out.stderr}")
+    closure = set()
+    for line in out.stdout.splitlines():
+        name = line.strip().split(":")[-1].strip() if ":" in line else line.strip()
+        closure.add(name.strip("<>").split(":")[0])
+    return closure
+
+
+def contents(deb):
+    listing = run("dpkg-deb", "-c", deb).stdout
+    files = {line.split()[-1].lstrip(".") for line in listing.splitlines() if not line.startswith("d")}
+    expected = {"/usr/bin/bremora", f"/usr/share/applications/{APP_ID}.desktop",
+                f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/bremora.1.gz",
+                "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz"}
+    expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
+    check(files == expected, f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")
+    for line in listing.splitlines():
+        mode, owner_group = line.split()[0], line.split()[1]
+        check(owner_group == "root/root", f"not owned by root: {line}")
+        check(mode in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--"), f"odd permissions: {line}")
+        if mode == "-rwxr-xr-x":
+            check(line.endswith("/usr/bin/bremora"), f"executable besides the program: {line}")
+
+    depends = field(deb, "Depends")
+    for package in ["libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-translations-l10n"]:
+        check(re.search(rf"(^|, ){re.escape(package)}( |,|$)", depends), f"Depends lacks {package}: {depends}")
+    closure = dependency_closure(depends)
+
+    with tempfile.TemporaryDirectory() as root:
+        unpack(deb, root)
+        binary = os.path.join(root, "usr/bin/bremora")
+        out = run("file", binary).stdout
+        check("stripped" in out and "not stripped" not in out, f"the program is not stripped: {out}")
+        libraries = run("ldd", binary).stdout
+        check("not found" not in libraries, f"libraries not found:\n{libraries}")
+        for line in libraries.splitlines():
+            match = re.search(r"=> (/\S+)", line)
+            if not match:
+                continue
+            package = owner(match.group(1))
+            check(package in closure, f"{match.group(1)} comes from {package}, which the dependencies do not bring")
+        for plugin in QT_PLUGINS:
+            path = os.path.join(QT_PLUGIN_DIR, plugin)
+            check(os.path.exists(path), f"no Qt plugin {path} on this machine")
+            package = owner(path)
+            check(package in closure, f"the Qt plugin {plugin} comes from {package}, not brought by the dependencies")
+
+    # apt accepts the package with its dependencies (simulated: nothing is installed).
+    out = run("apt-get", "install", "--simulate", "--no-install-recommends", os.path.abspath(deb))
+    check(out.returncode == 0, f"apt-get would not install the package:\n{out.stdout}\n{out.stderr}")
+
+
+def desktop_entry(root):
+    entry = configparser.ConfigParser(interpolation=None, strict=False)
+    entry.optionxform = str
+    entry.read(os.path.join(root, f"usr/share/applications/{APP_ID}.desktop"), encoding="utf-8")
+    return entry["Desktop Entry"]
+
+
+def metadata(deb):
+    from PIL import Image
+
+    with tempfile.TemporaryDirectory() as root:
+        unpack(deb, root)
+        desktop = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
+        out = run("desktop-file-validate", desktop)
+        check(out.returncode == 0 and not out.stdout.strip(), f"desktop-file-validate: {out.stdout}{out.stderr}")
+        metainfo = os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
+        out = run("appstreamcli", "validate", "--no-net", "--explain", metainfo)
+        check(out.returncode == 0, f"appstreamcli validate:\n{out.stdout}{out.stderr}")
+        check(f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>" in open(metainfo).read(),
+              "the metadata does not launch the desktop entry")
+
+        entry = desktop_entry(root)
+        check(entry.get("Name[fr]", entry.get("Name")) == "Bremora", "no name")
+        check(entry.get("Comment[fr]", "").strip() != "", "no French comment")
+        check(entry.get("GenericName[fr]") == "Cours d'immunologie", "no French generic name")
+        check(entry.get("Icon") == APP_ID, f"icon {entry.get('Icon')}")
+        for size in ICON_SIZES:
+            icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+            with Image.open(icon) as image:
+                check(image.size == (size, size), f"{icon} is {image.size}")
+        page = run("sh", "-c", f"zcat '{root}/usr/share/man/man1/bremora.1.gz' | man -l -Tutf8 - 2>&1 >/dev/null")
+        check(page.stdout.strip() == "", f"the manual page has faults: {page.stdout}")
+
+
+def starts(deb):
+    """Starts the program as the desktop menu does: the Exec line of its entry,
+    found on the PATH where the package put it. "X" ends it."""
+    with tempfile.TemporaryDirectory() as root:
+        unpack(deb, root)
+        command = desktop_entry(root)["Exec"].split()
+        check(command == ["bremora"], f"Exec is {command}")
+        env = dict(os.environ, PATH=os.path.join(root, "usr/bin") + ":/usr/bin:/bin", LC_ALL="C.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            press_x_when_the_menu_shows(program)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+
+
+def press_x_when_the_menu_shows(program):
+    deadline = time.monotonic() + 20
+    window = None
+    while not window:
+        if program.poll() is not None:
+            raise Failure(f"the program ended at once: {program.stderr.read().decode()}")
+        check(time.monotonic() < deadline, "no menu window within 20 s")
+        window = run("xdotool", "search", "--onlyvisible", "--name", "^Form3$").stdout.split()
+        time.sleep(0.2)
+    time.sleep(0.3)
+    # The menu has the keyboard, on "document 1": Tab twice to "X", Return.
+    for key in ["Tab", "Tab", "Return"]:
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.15)
+    status = program.wait(10)
+    check(status == 0, f"exit status {status}")
+
+
+SKIPPED = 77
+
+
+def clean_install(deb):
+    if os.environ.get("BREMORA_CLEAN_INSTALL") != "1":
+        print("skipped: set BREMORA_CLEAN_INSTALL=1 to install into a fresh Debian 12 (root, network, ~2 min)")
+        sys.exit(SKIPPED)
+    check(os.geteuid() == 0 and shutil.which("debootstrap"), "needs root and debootstrap")
+    mirror = os.environ.get("BREMORA_DEBIAN_MIRROR", "http://deb.debian.org/debian")
+    root = tempfile.mkdtemp(prefix="bremora-chroot-")
+    mounts = []
+    try:
+        out = run("debootstrap", "--variant=minbase", "bookworm", root, mirror)
+        check(out.returncode == 0, f"debootstrap failed:\n{out.stdout[-2000:]}{out.stderr[-2000:]}")
+        shutil.copy(deb, os.path.join(root, "tmp", "bremora.deb"))
+        out = run("chroot", root, "sh", "-c",
+                  "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/bremora.deb",
+                  env=dict(os.environ, LC_ALL="C"))
+        check(out.returncode == 0, f"apt could not install the package:\n{out.stdout[-3000:]}{out.stderr[-3000:]}")
+        out = run("chroot", root, "ldd", "/usr/bin/bremora")
+        check(out.returncode == 0 and "not found" not in out.stdout, f"libraries missing:\n{out.stdout}")
+
+        # The program on this machine's virtual screen, from inside the new system.
+        sockets = os.path.join(root, "tmp", ".X11-unix")
+        os.makedirs(sockets, exist_ok=True)
+        check(run("mount", "--bind", "/tmp/.X11-unix", sockets).returncode == 0, "cannot share the X socket")
+        mounts.append(sockets)
+        env = {"DISPLAY": os.environ["DISPLAY"], "LANG": "C.UTF-8", "PATH": "/usr/bin:/bin"}
+        if os.environ.get("XAUTHORITY"):
+            shutil.copy(os.environ["XAUTHORITY"], os.path.join(root, "tmp", "Xauthority"))
+            env["XAUTHORITY"] = "/tmp/Xauthority"
+        entry = desktop_entry(root)
+        program = subprocess.Popen(["chroot", root, "/usr/bin/env", "-i"] + [f"{k}={v}" for k, v in env.items()]
+                                   + entry["Exec"].split(), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            press_x_when_the_menu_shows(program)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+    finally:
+        for mount in mounts:
+            run("umount", mount)
+        # Never remove through a mount that stayed: it leads into this machine.
+        if not any(os.path.ismount(mount) for mount in mounts):
+            shutil.rmtree(root, ignore_errors=True)
+
+
+def main():
+    check_name, deb = sys.argv[1], sys.argv[2]
+    try:
+        {"contents": contents, "metadata": metadata, "starts": starts, "clean-install": clean_install}[check_name](deb)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
+    print(f"{check_name}: passed")
+
+
+if __name__ == "__main__":
+    main()
