@@ -9,6 +9,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <exception>
+
 namespace bremora {
 
 namespace {
@@ -134,7 +136,13 @@ void QtWindowAccessibility::update() {
         QWidget* widget = view ? view->widget() : nullptr;
         if (!widget)
             continue;
-        const Spoken now = spokenOf(control);
+        Spoken now;
+        try {
+            now = spokenOf(control);
+        } catch (const std::exception&) {
+            // A name that cannot be read must not end the lesson: it stays as it was.
+            continue;
+        }
         const auto known = spoken_.constFind(&control);
         if (known != spoken_.cend() && *known == now)
             continue;
