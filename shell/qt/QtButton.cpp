@@ -22,24 +22,9 @@ QtButton::QtButton(Control& control, QtToolkit& toolkit, QWidget* parent)
 }
 
 void QtButton::propertyChanged(PropertyId id) {
-    switch (id) {
-    case PropertyId::Caption:
+    if (id == PropertyId::Caption)
         setText(QString::fromStdString(control().Caption.get()));
-        update();
-        break;
-    case PropertyId::Visible:
-        applyVisible();
-        break;
-    case PropertyId::Left:
-    case PropertyId::Top:
-    case PropertyId::Width:
-    case PropertyId::Height:
-        applyGeometry();
-        break;
-    default:
-        update();
-        break;
-    }
+    QtControlView::propertyChanged(id);
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {

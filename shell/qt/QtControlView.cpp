@@ -12,6 +12,24 @@ void QtControlView::refreshNow() {
         w->repaint();
 }
 
+void QtControlView::propertyChanged(PropertyId id) {
+    switch (id) {
+    case PropertyId::Visible:
+        applyVisible();
+        break;
+    case PropertyId::Left:
+    case PropertyId::Top:
+    case PropertyId::Width:
+    case PropertyId::Height:
+        applyGeometry();
+        break;
+    default:
+        if (QWidget* w = widget())
+            w->update();
+        break;
+    }
+}
+
 void QtControlView::applyGeometry() {
     if (QWidget* w = widget())
         w->setGeometry(

@@ -19,7 +19,9 @@ class QtControlView {
     Control& control() const { return control_; }
     // The widget, or null for a control that is never drawn (a timer).
     virtual QWidget* widget() = 0;
-    virtual void propertyChanged(PropertyId id) = 0;
+    // By default position and visibility follow the control and anything else
+    // repaints the widget.
+    virtual void propertyChanged(PropertyId id);
     // Paints now, inside the running handler.
     virtual void refreshNow();
     // Stops whatever could still deliver an event (a timer's ticks).

@@ -16,23 +16,6 @@ QtFrame::QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent)
     applyVisible();
 }
 
-void QtFrame::propertyChanged(PropertyId id) {
-    switch (id) {
-    case PropertyId::Visible:
-        applyVisible();
-        break;
-    case PropertyId::Left:
-    case PropertyId::Top:
-    case PropertyId::Width:
-    case PropertyId::Height:
-        applyGeometry();
-        break;
-    default:
-        update();
-        break;
-    }
-}
-
 void QtFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = qtColour(control().BackColor);

@@ -14,7 +14,6 @@ class QtFrame : public QWidget, public QtControlView {
     QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void propertyChanged(PropertyId id) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,23 +15,6 @@ QtImage::QtImage(Control& control, QtToolkit& toolkit, QWidget* parent)
     applyVisible();
 }
 
-void QtImage::propertyChanged(PropertyId id) {
-    switch (id) {
-    case PropertyId::Visible:
-        applyVisible();
-        break;
-    case PropertyId::Left:
-    case PropertyId::Top:
-    case PropertyId::Width:
-    case PropertyId::Height:
-        applyGeometry();
-        break;
-    default:
-        update();
-        break;
-    }
-}
-
 const QPixmap& QtImage::atScreenScale(const QPixmap& picture) {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0)

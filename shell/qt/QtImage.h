@@ -15,7 +15,6 @@ class QtImage : public QWidget, public QtControlView {
     QtImage(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void propertyChanged(PropertyId id) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -66,19 +66,17 @@ void QtLabel::place() {
 
 void QtLabel::propertyChanged(PropertyId id) {
     switch (id) {
-    case PropertyId::Visible:
-        applyVisible();
-        break;
     case PropertyId::Caption:
     case PropertyId::Left:
     case PropertyId::Top:
     case PropertyId::Width:
     case PropertyId::Height:
+        // An AutoSize label's box depends on its text as well as its position.
         place();
         update();
         break;
     default:
-        update();
+        QtControlView::propertyChanged(id);
         break;
     }
 }

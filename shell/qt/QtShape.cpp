@@ -15,23 +15,6 @@ QtShape::QtShape(Control& control, QtToolkit& toolkit, QWidget* parent)
     applyVisible();
 }
 
-void QtShape::propertyChanged(PropertyId id) {
-    switch (id) {
-    case PropertyId::Visible:
-        applyVisible();
-        break;
-    case PropertyId::Left:
-    case PropertyId::Top:
-    case PropertyId::Width:
-    case PropertyId::Height:
-        applyGeometry();
-        break;
-    default:
-        update();
-        break;
-    }
-}
-
 void QtShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ControlSpec& spec = control().spec();

@@ -13,7 +13,6 @@ class QtShape : public QWidget, public QtControlView {
     QtShape(Control& control, QtToolkit& toolkit, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void propertyChanged(PropertyId id) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
