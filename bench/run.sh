@@ -20,7 +20,11 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-load() { echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min averages; $(nproc) cores)"; }
+load() {
+    echo "load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min averages; $(nproc) cores)"
+    awk '$1 > 0.5 { print "warning: the machine is busy; the figures that follow are slower than it can do" }' \
+        /proc/loadavg
+}
 
 echo "== machine"
 echo "cores: $(nproc)"
