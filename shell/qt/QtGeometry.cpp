@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPalette>
+#include <QResource>
 
 namespace bremora {
 
@@ -48,7 +49,14 @@ QFont qtFont(const Font& font) {
 void loadBundledFonts() {
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/LiberationSans-Italic.ttf", ":/fonts/LiberationSans-BoldItalic.ttf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // The files are compiled into the program: hand Qt the data where it
+        // already lies instead of a copy of it.
+        const QResource resource(QString::fromLatin1(file));
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+        else
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
 }
 
