@@ -67,4 +67,4 @@ QT_QPA_PLATFORM=offscreen "$build/bench/tick_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true
 
 echo
-load
+echo "at the end, $(load | head -1)"
