@@ -4,21 +4,23 @@
 
 namespace bremora {
 
-Colour defaultBackColor(const ControlSpec& spec) {
-    if (spec.backColor)
-        return *spec.backColor;
+Colour defaultBackColor(const ControlSpec& layoutRow) {
+    if (layoutRow.backColor)
+        return *layoutRow.backColor;
     // Shapes default to a white fill; everything else to the button face.
-    return spec.kind == ControlKind::Shape ? 0x00FFFFFFu : ButtonFace;
+    return layoutRow.kind == ControlKind::Shape ? 0x00FFFFFFu : ButtonFace;
 }
 
-Control::Control(Form& form, const ControlSpec& spec, Control* container, int order)
-    : Caption(*this, PropertyId::Caption, spec.caption), Left(*this, PropertyId::Left, spec.left),
-      Top(*this, PropertyId::Top, spec.top), Width(*this, PropertyId::Width, spec.width),
-      Height(*this, PropertyId::Height, spec.height), Visible(*this, PropertyId::Visible, spec.visible),
-      Enabled(*this, PropertyId::Enabled, spec.enabled),
-      BackColor(*this, PropertyId::BackColor, defaultBackColor(spec)),
-      Picture(*this, PropertyId::Picture, spec.picture.empty() ? PictureRef{} : pictureNamed(spec.picture)),
-      form_(form), spec_(spec), container_(container), order_(order) {
+Control::Control(Form& form, const ControlSpec& layoutRow, Control* container, int order)
+    : Caption(*this, PropertyId::Caption, layoutRow.caption), Left(*this, PropertyId::Left, layoutRow.left),
+      Top(*this, PropertyId::Top, layoutRow.top), Width(*this, PropertyId::Width, layoutRow.width),
+      Height(*this, PropertyId::Height, layoutRow.height),
+      Visible(*this, PropertyId::Visible, layoutRow.visible),
+      Enabled(*this, PropertyId::Enabled, layoutRow.enabled),
+      BackColor(*this, PropertyId::BackColor, defaultBackColor(layoutRow)),
+      Picture(*this, PropertyId::Picture,
+              layoutRow.picture.empty() ? PictureRef{} : pictureNamed(layoutRow.picture)),
+      form_(form), spec_(layoutRow), container_(container), order_(order) {
     if (container_)
         container_->children_.push_back(this);
 }

@@ -17,12 +17,12 @@ class Form;
 // window's whole state. Created when its window loads and destroyed when it unloads.
 class Control {
   public:
-    Control(Form& form, const ControlSpec& spec, Control* container, int order);
+    Control(Form& form, const ControlSpec& layoutRow, Control* container, int order);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     Form& form() const { return form_; }
-    const ControlSpec& spec() const { return spec_; }
+    const ControlSpec& layoutRow() const { return spec_; }
     ControlKind kind() const { return spec_.kind; }
     const std::string& name() const { return spec_.name; }
     std::optional<std::int16_t> index() const { return spec_.index; }
@@ -61,6 +61,6 @@ class Control {
 };
 
 // The default BackColor of a row whose layout gives none.
-Colour defaultBackColor(const ControlSpec& spec);
+Colour defaultBackColor(const ControlSpec& layoutRow);
 
 } // namespace bremora

@@ -18,21 +18,22 @@ void Form::Load() {
         return;
     controls_.reserve(layout_.controls.size());
     int order = 0;
-    for (const ControlSpec& spec : layout_.controls) {
+    for (const ControlSpec& layoutRow : layout_.controls) {
         Control* container = nullptr;
-        if (!spec.container.empty()) {
-            auto it = singles_.find(spec.container);
+        if (!layoutRow.container.empty()) {
+            auto it = singles_.find(layoutRow.container);
             // Frames come before their contents in every layout table.
             if (it == singles_.end() || it->second->kind() != ControlKind::Frame)
-                throw std::logic_error(name() + ": no frame " + spec.container + " before " + spec.name);
+                throw std::logic_error(name() + ": no frame " + layoutRow.container + " before " +
+                                       layoutRow.name);
             container = it->second;
         }
-        auto control = std::make_unique<Control>(*this, spec, container, order++);
-        if (spec.index) {
-            auto [it, added] = arrays_.try_emplace(spec.name, spec.name);
+        auto control = std::make_unique<Control>(*this, layoutRow, container, order++);
+        if (layoutRow.index) {
+            auto [it, added] = arrays_.try_emplace(layoutRow.name, layoutRow.name);
             it->second.add(*control);
-        } else if (!singles_.emplace(spec.name, control.get()).second) {
-            throw std::logic_error(name() + ": two controls named " + spec.name);
+        } else if (!singles_.emplace(layoutRow.name, control.get()).second) {
+            throw std::logic_error(name() + ": two controls named " + layoutRow.name);
         }
         controls_.push_back(std::move(control));
     }

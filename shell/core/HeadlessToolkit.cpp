@@ -13,8 +13,8 @@ void HeadlessToolkit::formLoaded(Form& form) {
     calls_.push_back("load " + form.name());
     // A layout may enable a timer; it then ticks from now.
     for (const auto& control : form.controls())
-        if (control->kind() == ControlKind::Timer && control->Enabled && control->spec().interval > 0)
-            timers_[control.get()] = {now_ + control->spec().interval, sequence_++};
+        if (control->kind() == ControlKind::Timer && control->Enabled && control->layoutRow().interval > 0)
+            timers_[control.get()] = {now_ + control->layoutRow().interval, sequence_++};
 }
 
 void HeadlessToolkit::formUnloading(Form& form) {
@@ -46,8 +46,8 @@ void HeadlessToolkit::propertyChanged(Control& control, PropertyId id) {
         return;
     }
     // Enabling a running timer does not restart it; an interval of 0 never ticks.
-    if (!timers_.contains(&control) && control.spec().interval > 0)
-        timers_[&control] = {now_ + control.spec().interval, sequence_++};
+    if (!timers_.contains(&control) && control.layoutRow().interval > 0)
+        timers_[&control] = {now_ + control.layoutRow().interval, sequence_++};
 }
 
 void HeadlessToolkit::refresh(Control& control) {
@@ -101,7 +101,7 @@ void HeadlessToolkit::advance(std::int64_t milliseconds) {
         now_ = next->second.due;
         // The next tick is scheduled against the clock, not against the end of
         // this one, and at most one is ever pending.
-        next->second.due += timer.spec().interval;
+        next->second.due += timer.layoutRow().interval;
         timer.form().Tick(timer);
     }
     now_ = std::max(now_, target);

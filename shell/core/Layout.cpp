@@ -6,25 +6,25 @@ namespace {
 
 ControlSpec row(ControlKind kind, std::string name, std::string caption, double left, double top,
                 double width, double height) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+    ControlSpec layoutRow;
+    layoutRow.kind = kind;
+    layoutRow.name = std::move(name);
+    layoutRow.caption = std::move(caption);
+    layoutRow.left = left;
+    layoutRow.top = top;
+    layoutRow.width = width;
+    layoutRow.height = height;
+    return layoutRow;
 }
 
 } // namespace
 
 ControlSpec button(std::string name, std::string caption, double left, double top, double width,
                    double height) {
-    ControlSpec spec =
+    ControlSpec layoutRow =
         row(ControlKind::CommandButton, std::move(name), std::move(caption), left, top, width, height);
-    spec.foreColor = ButtonText;
-    return spec;
+    layoutRow.foreColor = ButtonText;
+    return layoutRow;
 }
 
 ControlSpec label(std::string name, std::string caption, double left, double top, double width,
@@ -46,10 +46,10 @@ ControlSpec shape(std::string name, double left, double top, double width, doubl
 }
 
 ControlSpec timer(std::string name, int interval) {
-    ControlSpec spec = row(ControlKind::Timer, std::move(name), {}, 0, 0, 0, 0);
-    spec.enabled = false;
-    spec.interval = interval;
-    return spec;
+    ControlSpec layoutRow = row(ControlKind::Timer, std::move(name), {}, 0, 0, 0, 0);
+    layoutRow.enabled = false;
+    layoutRow.interval = interval;
+    return layoutRow;
 }
 
 } // namespace bremora

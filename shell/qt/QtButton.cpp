@@ -13,7 +13,7 @@ namespace bremora {
 QtButton::QtButton(Control& control, QtToolkit& toolkit, QWidget* parent)
     : QAbstractButton(parent), QtControlView(control, toolkit) {
     setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.spec().fontUsed()));
+    setFont(qtFont(control.layoutRow().fontUsed()));
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(control.Caption.get()));
     applyGeometry();
@@ -40,7 +40,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool sunken = isDown();
-    const Colour face = control().spec().graphical ? control().BackColor.get() : ButtonFace;
+    const Colour face = control().layoutRow().graphical ? control().BackColor.get() : ButtonFace;
     painter.fillRect(r, qtColour(face));
 
     // Classic two-line bevel: light above and left, shadow below and right.
@@ -75,7 +75,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     QRect textBox = r.adjusted(3, 3, -3, -3);
     if (sunken)
         textBox.translate(1, 1);
-    painter.setPen(qtColour(control().spec().foreColor));
+    painter.setPen(qtColour(control().layoutRow().foreColor));
     drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
 
     if (hasFocus()) {

@@ -116,7 +116,7 @@ void QtFormWindow::orderTabs() {
         if (owned->kind() == ControlKind::CommandButton)
             ordered.push_back(owned.get());
     std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
-        return a->spec().tabIndex < b->spec().tabIndex;
+        return a->layoutRow().tabIndex < b->layoutRow().tabIndex;
     });
     for (const Control* control : ordered)
         buttons.push_back(views_.value(control)->widget());
@@ -128,7 +128,7 @@ void QtFormWindow::focusFirstButton() {
     const Control* first = nullptr;
     for (const auto& owned : form_.controls())
         if (owned->kind() == ControlKind::CommandButton && owned->isSeen() &&
-            (!first || owned->spec().tabIndex < first->spec().tabIndex))
+            (!first || owned->layoutRow().tabIndex < first->layoutRow().tabIndex))
             first = owned.get();
     if (first)
         views_.value(first)->widget()->setFocus(Qt::OtherFocusReason);

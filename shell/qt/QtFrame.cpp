@@ -11,7 +11,7 @@ namespace bremora {
 QtFrame::QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent)
     : QWidget(parent), QtControlView(control, toolkit) {
     setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.spec().fontUsed()));
+    setFont(qtFont(control.layoutRow().fontUsed()));
     applyGeometry();
     applyVisible();
 }
@@ -34,7 +34,7 @@ void QtFrame::paintEvent(QPaintEvent*) {
     const int textLeft = 8;
     const int textWidth = metrics.horizontalAdvance(caption);
     painter.fillRect(QRect(textLeft - 2, 0, textWidth + 4, metrics.height()), background);
-    painter.setPen(qtColour(control().spec().foreColor));
+    painter.setPen(qtColour(control().layoutRow().foreColor));
     painter.setFont(font());
     painter.drawText(QPoint(textLeft, metrics.ascent()), caption);
 }

@@ -34,7 +34,7 @@ void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
 QtLabel::QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent)
     : QWidget(parent), QtControlView(control, toolkit) {
     setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.spec().fontUsed()));
+    setFont(qtFont(control.layoutRow().fontUsed()));
     // Clicks fall through to whatever lies under a label.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     place();
@@ -43,12 +43,12 @@ QtLabel::QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent)
 
 void QtLabel::place() {
     applyGeometry();
-    if (!control().spec().autoSize)
+    if (!control().layoutRow().autoSize)
         return;
     const QSize text = captionSize(QString::fromStdString(control().Caption.get()), font());
     QRect box = geometry();
     // Right- and centre-aligned labels keep their right edge or centre when they grow.
-    switch (control().spec().alignment) {
+    switch (control().layoutRow().alignment) {
     case Alignment::Right:
         box.setLeft(box.right() + 1 - text.width());
         break;
@@ -83,17 +83,17 @@ void QtLabel::propertyChanged(PropertyId id) {
 
 void QtLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!control().spec().transparent)
+    if (!control().layoutRow().transparent)
         painter.fillRect(rect(), qtColour(control().BackColor));
-    painter.setPen(qtColour(control().spec().foreColor));
+    painter.setPen(qtColour(control().layoutRow().foreColor));
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if (control().spec().alignment == Alignment::Center)
+    if (control().layoutRow().alignment == Alignment::Center)
         horizontal = Qt::AlignHCenter;
-    else if (control().spec().alignment == Alignment::Right)
+    else if (control().layoutRow().alignment == Alignment::Right)
         horizontal = Qt::AlignRight;
     const QString caption = QString::fromStdString(control().Caption.get());
-    if (!control().spec().wordCentres.empty()) {
-        drawWordsAt(painter, caption, font(), control().spec().wordCentres, width());
+    if (!control().layoutRow().wordCentres.empty()) {
+        drawWordsAt(painter, caption, font(), control().layoutRow().wordCentres, width());
         return;
     }
     drawCaption(painter, rect(), caption, font(), horizontal, false);

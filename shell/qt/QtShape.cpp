@@ -17,11 +17,11 @@ QtShape::QtShape(Control& control, QtToolkit& toolkit, QWidget* parent)
 
 void QtShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const ControlSpec& spec = control().spec();
-    if (spec.shapeFilled)
+    const ControlSpec& layoutRow = control().layoutRow();
+    if (layoutRow.shapeFilled)
         painter.fillRect(rect(), qtColour(control().BackColor));
-    if (spec.borderShown)
-        outline(painter, rect(), qtColour(spec.borderColor));
+    if (layoutRow.borderShown)
+        outline(painter, rect(), qtColour(layoutRow.borderColor));
 }
 
 } // namespace bremora

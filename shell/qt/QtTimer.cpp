@@ -8,7 +8,7 @@ namespace bremora {
 QtTimer::QtTimer(Control& control, QtToolkit& toolkit, QObject* parent)
     : QObject(parent), QtControlView(control, toolkit) {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(control.spec().interval);
+    timer_.setInterval(control.layoutRow().interval);
     connect(&timer_, &QTimer::timeout, this, [this] { this->toolkit().deliverTick(this->control()); });
     apply();
 }
@@ -19,7 +19,7 @@ void QtTimer::propertyChanged(PropertyId id) {
 }
 
 void QtTimer::apply() {
-    const bool enabled = control().Enabled && control().spec().interval > 0;
+    const bool enabled = control().Enabled && control().layoutRow().interval > 0;
     // Enabling a running timer does not restart it.
     if (enabled && !timer_.isActive())
         timer_.start();

@@ -103,7 +103,7 @@ TEST_F(MenuTest, OnlyTheThreeButtonsTakeTheFocusInTheirOrder) {
     std::vector<std::pair<int, std::string>> tabOrder;
     for (const auto& control : menu().controls())
         if (control->kind() == ControlKind::CommandButton)
-            tabOrder.emplace_back(control->spec().tabIndex, control->name());
+            tabOrder.emplace_back(control->layoutRow().tabIndex, control->name());
     std::sort(tabOrder.begin(), tabOrder.end());
     ASSERT_EQ(tabOrder.size(), 3u);
     EXPECT_EQ(tabOrder[0].second, "Command1");

@@ -134,7 +134,7 @@ class QtCyclesTest : public QObject {
     // lands while a timer is live in Qt's event loop.
     void realTick() {
         Control& clock = form().control("Timer1");
-        const int interval = clock.spec().interval;
+        const int interval = clock.layoutRow().interval;
         QTest::qWait(interval + interval / 5);
     }
 

@@ -68,7 +68,7 @@ TEST_F(Document1Test, OpensWithOnlyTheTopRowOfButtonsSeen) {
             seen.push_back(control->name());
     EXPECT_EQ(seen, (std::vector<std::string>{"cmdmaladie", "cmdexp", "cmdserum"}));
     EXPECT_FALSE(c("Timer1").Enabled);
-    EXPECT_EQ(c("Timer1").spec().interval, 1000);
+    EXPECT_EQ(c("Timer1").layoutRow().interval, 1000);
     EXPECT_EQ(caption("compteur"), "0");
     EXPECT_EQ(caption("lblinject1"), "-");
     EXPECT_EQ(caption("lblinject2"), "-");

@@ -74,18 +74,18 @@ TEST_P(Document2LayoutRow, LoadsAsLaidOut) {
     EXPECT_EQ(c.Top.get(), row.top);
     EXPECT_EQ(c.Width.get(), row.width);
     EXPECT_EQ(c.Height.get(), row.height);
-    EXPECT_EQ(c.spec().tabIndex, row.tab);
+    EXPECT_EQ(c.layoutRow().tabIndex, row.tab);
     EXPECT_EQ(c.Visible.get(), row.visible);
     if (row.back) {
         EXPECT_EQ(c.BackColor.get(), *row.back);
     }
-    EXPECT_EQ(c.spec().fontUsed().points, row.points);
-    EXPECT_EQ(c.spec().fontUsed().bold, row.bold);
-    EXPECT_EQ(c.spec().transparent, row.transparent);
-    EXPECT_EQ(c.spec().autoSize, row.autoSize);
+    EXPECT_EQ(c.layoutRow().fontUsed().points, row.points);
+    EXPECT_EQ(c.layoutRow().fontUsed().bold, row.bold);
+    EXPECT_EQ(c.layoutRow().transparent, row.transparent);
+    EXPECT_EQ(c.layoutRow().autoSize, row.autoSize);
     EXPECT_EQ(c.container(), nullptr);
     if (row.kind == Button) {
-        EXPECT_TRUE(c.spec().graphical);
+        EXPECT_TRUE(c.layoutRow().graphical);
     }
     if (row.kind == Image) {
         // A picture control is its picture's size at 15 twips a pixel.
@@ -135,17 +135,17 @@ TEST_F(Document2Test, BarsAreHiddenRedRectanglesAtTheirStoredPlaces) {
         EXPECT_EQ(b.Width.get(), 240);
         EXPECT_EQ(b.Height.get(), 45);
         EXPECT_FALSE(b.Visible);
-        EXPECT_TRUE(b.spec().shapeFilled);
+        EXPECT_TRUE(b.layoutRow().shapeFilled);
         EXPECT_EQ(b.BackColor.get(), 0x000000FFu);
-        EXPECT_EQ(b.spec().borderColor, 0x000000C0u);
-        EXPECT_TRUE(b.spec().borderShown);
+        EXPECT_EQ(b.layoutRow().borderColor, 0x000000C0u);
+        EXPECT_TRUE(b.layoutRow().borderShown);
     }
 }
 
 TEST_F(Document2Test, TimerIsAQuarterSecondClockSwitchedOff) {
     EXPECT_EQ(control("Timer1").kind(), ControlKind::Timer);
     EXPECT_FALSE(control("Timer1").Enabled);
-    EXPECT_EQ(control("Timer1").spec().interval, 250);
+    EXPECT_EQ(control("Timer1").layoutRow().interval, 250);
     toolkit.advance(10'000);
     EXPECT_EQ(caption("Label2"), "-1");
 }
@@ -166,7 +166,7 @@ TEST_F(Document2Test, TabOrderStartsOnTheLeftArrow) {
         if (c->kind() == ControlKind::CommandButton)
             buttons.push_back(c.get());
     std::sort(buttons.begin(), buttons.end(),
-              [](const Control* a, const Control* b) { return a->spec().tabIndex < b->spec().tabIndex; });
+              [](const Control* a, const Control* b) { return a->layoutRow().tabIndex < b->layoutRow().tabIndex; });
     std::vector<std::string> names;
     for (const Control* b : buttons)
         names.push_back(b->name());
@@ -177,7 +177,7 @@ TEST_F(Document2Test, TabOrderStartsOnTheLeftArrow) {
 TEST_F(Document2Test, TimeAxisNumbersAreCentredOnTheGridLinesOfTheirDays) {
     Control& numbers = control("Label7");
     Control& grid = control("quadrillage");
-    const std::vector<double>& centres = numbers.spec().wordCentres;
+    const std::vector<double>& centres = numbers.layoutRow().wordCentres;
     std::istringstream words(numbers.Caption.get());
     int day = 0;
     std::size_t k = 0;

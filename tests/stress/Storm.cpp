@@ -83,9 +83,9 @@ std::string quoted(const std::string& text) {
 const std::vector<ButtonRow>& buttonsOf(Document document) {
     static const auto collect = [](Document which) {
         std::vector<ButtonRow> rows;
-        for (const ControlSpec& spec : layoutOf(which).controls)
-            if (spec.kind == ControlKind::CommandButton)
-                rows.push_back({spec.name, spec.index, spec.caption});
+        for (const ControlSpec& layoutRow : layoutOf(which).controls)
+            if (layoutRow.kind == ControlKind::CommandButton)
+                rows.push_back({layoutRow.name, layoutRow.index, layoutRow.caption});
         return rows;
     };
     static const std::vector<ButtonRow> one = collect(Document::One);
@@ -97,9 +97,9 @@ Storm::Storm(Document document, NumberLocale locale, ExtraCheck extra)
     : document_(document), extra_(std::move(extra)), toolkit_(std::move(locale)),
       application_(std::make_unique<Application>(toolkit_)) {
     interval_ = 0;
-    for (const ControlSpec& spec : layoutOf(document).controls)
-        if (spec.kind == ControlKind::Timer)
-            interval_ = spec.interval;
+    for (const ControlSpec& layoutRow : layoutOf(document).controls)
+        if (layoutRow.kind == ControlKind::Timer)
+            interval_ = layoutRow.interval;
     application_->Start();
     toolkit_.click(application_->menu(), document == Document::One ? "Command1" : "Command2");
 }

@@ -304,9 +304,9 @@ TEST(SpokenTitleTest, TheMenuIsNamedAfterTheProgramTheDocumentsByTheirCaptions) 
 
 TEST(PictureWordsTest, EveryPictureOfTheLayoutsSaysWhatItShows) {
     for (const FormLayout* layout : {&Form1::Layout(), &Form2::Layout(), &Form3::Layout()}) {
-        for (const ControlSpec& spec : layout->controls) {
-            if (!spec.picture.empty()) {
-                EXPECT_NE(pictureWords(pictureNamed(spec.picture)), "") << layout->name << "." << spec.name;
+        for (const ControlSpec& layoutRow : layout->controls) {
+            if (!layoutRow.picture.empty()) {
+                EXPECT_NE(pictureWords(pictureNamed(layoutRow.picture)), "") << layout->name << "." << layoutRow.name;
             }
         }
     }

@@ -96,7 +96,7 @@ class QtHighDpiTest : public QObject {
             for (const auto& owned : form.controls()) {
                 const Control& control = *owned;
                 QWidget* widget = widgetOf(*toolkit, control);
-                if (!widget || control.spec().autoSize)
+                if (!widget || control.layoutRow().autoSize)
                     continue;
                 QCOMPARE(widget->geometry(), pixelRect(control.Left.get(), control.Top.get(),
                                                        control.Width.get(), control.Height.get()));
