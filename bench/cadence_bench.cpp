@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cadence of document 2's day clock inside the program: the real Form2 on
 // the real Qt toolkit and timer, on whatever platform Qt is given (an Xvfb
 // screen for the figures of docs/performance.md). The toolkit is watched

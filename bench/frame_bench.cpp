@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the real program's windows reaching the screen, seen from outside on
 // the X server, against the bare reference window:
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of docs/performance.md on a screen of its own and prints
 # the figures, with the machine and its load before each step.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each benchmark once, as briefly as it allows, to show that it still
 # works; its figures mean nothing here. Expects DISPLAY to be an Xvfb screen.
 #   bash bench/smoke.sh BUILD_DIR

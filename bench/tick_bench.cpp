@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one day of document 2 costs (Google Benchmark):
 //   - Document2TickWithRepaint: one tick of Form2 on the real Qt toolkit,
 //     including the immediate repaint of its bar, on whatever platform Qt is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the caption conversions. Whatever a caption holds, the
 // readers give a number or one of the program's own errors (a text that is not
 // a number, or one too large): never a crash, a hang, another exception or

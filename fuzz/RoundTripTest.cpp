@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every whole number the program could write into a caption reads back the
 // same with both readers: TextFromNumber over the int32 range, densely around
 // zero and at both ends, sparsely in between, under several number formats.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for Bremora, builds it, and then either starts the
 # program or runs every test.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor that Qt Widgets allows for a window like document 2: a bare window
 // of 649 x 501 pixels holding about sixty plain child widgets (7 buttons, 13
 // labels, 39 small filled rectangles and one 612 x 334 picture made in memory)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A school keeps the program open all day: each document window opened from
 // the menu and closed again 200 times on the offscreen platform, in every
 // state a pupil can leave it in (just opened, half set up, in the middle of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Application.h"
 #include "Document2Fixture.h"
 #include "Form3.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Classroom use: the program as a screen reader reads it (AT-SPI on a private
 # D-Bus session), and both documents from the keyboard alone, on a normal
 # screen and on one scaled to 200 %.

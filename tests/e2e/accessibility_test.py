@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program as a screen reader reads it: the real bremora under Xvfb with a
 D-Bus session and the AT-SPI registry, its accessibility tree read with pyatspi
 while the pupil works from the keyboard alone. The menu's three buttons by

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Shared steps of the end-to-end tests: the real bremora under Xvfb, driven
 from outside with xdotool as a pupil would, and looked at through screenshots."""
 

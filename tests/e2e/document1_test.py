@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Document 1 as a pupil uses it: open it from the menu, take a serum and a
 culture from the banks, inject them and watch the mouse. With the tetanus
 serum the diphtheria bacillus kills the mouse on day 4; with the diphtheria

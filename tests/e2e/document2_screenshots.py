@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Pictures of a finished run of document 2 for the documentation, one per
 set-up: A one injection on day 2; B two injections, days 2 and 12 (as the
 switch places them); C two injections, days 2 and 16.

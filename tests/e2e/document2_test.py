@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Document 2 as a pupil uses it: open it from the menu, move injection 1 to
 day 4 with ">", switch to two injections (injection 2 ten days later, day 14)
 and press "Commencer". The curve grows for about ten seconds up to day 38; its

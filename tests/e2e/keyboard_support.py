@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The keyboard as a pupil uses it: real key presses (XTEST) into the window
 that has the keyboard focus, checked to be the expected one first. Sending
 each key to a named window instead (xdotool key --window) switches between

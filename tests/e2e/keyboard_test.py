@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Both documents from the keyboard alone: the real program under Xvfb, only
 key presses, from the menu to a finished run of each document and back to
 "X". Document 1: serum of an animal never ill, tetanus bacillus; the mouse

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The menu as a pupil sees it: centred, frameless, dark blue, with the
 photograph; "X" ends the program with status 0."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reliability: windows closed in the middle of a run and opened again, and the
 # fatal-error path of a test build that can write a caption.
 bremora_add_e2e_test(e2e_reliability reliability_test.py)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The fatal-error path as a pupil would meet it. bremora_fatal is the program
 built from the same libraries with one addition for tests: a line on its
 standard input writes a caption. A caption that is not a number, or a day

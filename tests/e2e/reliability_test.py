@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Windows closed in the middle of things, under Xvfb: document 2 closed while
 its curve is growing and document 1 closed on day 3 of a run (with a bacillus
 that would kill the mouse on day 4). Each window is opened again: it shows

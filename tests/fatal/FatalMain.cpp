@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bremora_fatal: the program as shipped, built from the same libraries, with
 // one way in that the shipped program does not have. Each line read on its
 // standard input, "<window> <control> <text>", writes that text into the

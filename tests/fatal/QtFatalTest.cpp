@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fatal-error path on the offscreen platform, with the real message box:
 // a caption that a handler reads holds what the program never writes there,
 // the pupil clicks (or the clock ticks), and the box names the error and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks of the Debian package as a school's IT person would install it:
 what it holds, that its dependencies bring every library and Qt plugin the
 program loads, that its desktop entry and AppStream metadata are valid, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layer's widgets on the offscreen platform: what a control looks like and
 // how clicks, ticks and errors travel between the widgets and the handlers.
 

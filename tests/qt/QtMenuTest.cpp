@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu window on the offscreen platform, and the document windows it opens.
 
 #include "QtTestSupport.h"

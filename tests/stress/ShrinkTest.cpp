@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shrinker that turns a storm's failing million events into the few that
 // matter, tried on faults planted on purpose: in plain sequences, and as extra
 // invariants that real storms of the documents break.

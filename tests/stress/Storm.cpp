@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Storm.h"
 
 #include "Form.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A classroom of pupils clicking everything, fast and in any order, while the
 // clocks tick and windows are closed and reopened: seeded storms of random
 // events against each document on the headless screen, the document's

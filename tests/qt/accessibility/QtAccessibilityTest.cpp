@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows as assistive technology and the keyboard reach them, on the
 // offscreen platform: Qt's accessibility interfaces (what a screen reader
 // reads through AT-SPI), the events they send, the tab order and the focus

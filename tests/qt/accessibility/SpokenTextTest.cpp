@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told about each control, read from the controls of
 // the three windows driven on the headless screen: no Qt, no screen reader.
 

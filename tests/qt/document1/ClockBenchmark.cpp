@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints when each day of a document 1 run comes, on the real Qt clock: one
 // run from "injecter !" to the stop at day 6. A measurement, not a test: the
 // machine's load decides the figures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Document 1 on real widgets (offscreen): what the pupil sees of the banks, the
 // swatches, the syringes and the mouse, checked on the rendered window.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Document 2 as real widgets on the offscreen platform: what the window shows
 // at load, under the keyboard, and after a whole run of the antibody curve.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows on a scaled screen (a projector, a high-density laptop): run by
 // ctest at QT_SCALE_FACTOR 1, 1.5 and 2 on the offscreen platform. The layout
 // stays the same in window units, pictures are enlarged pixel by pixel

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Application.h"
+#include "QtGeometry.h"
+#include "QtToolkit.h"
+#include "QtTranslations.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("bremora : aucun écran disponible (DISPLAY n'est pas défini).\n"
+                   "bremora: no display. Start it from a desktop session, or without one run:\n"
+                   "    xvfb-run -a build/bremora\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationName(QStringLiteral("Bremora"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.bremora.Bremora"));
+    bremora::installFrenchQtTexts(app);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    bremora::loadBundledFonts();
+
+    bremora::QtToolkit toolkit;
+    bremora::Application application(toolkit);
+    application.Start();
+    const int status = QApplication::exec();
+    return toolkit.exitCode() != 0 ? toolkit.exitCode() : status;
+}

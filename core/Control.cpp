@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Control.h"
+
+#include "Form.h"
+
+namespace bremora {
+
+Colour defaultBackColor(const ControlSpec& layoutRow) {
+    if (layoutRow.backColor)
+        return *layoutRow.backColor;
+    // Shapes default to a white fill; everything else to the button face.
+    return layoutRow.kind == ControlKind::Shape ? 0x00FFFFFFu : ButtonFace;
+}
+
+Control::Control(Form& form, const ControlSpec& layoutRow, Control* container, int order)
+    : Caption(*this, PropertyId::Caption, layoutRow.caption), Left(*this, PropertyId::Left, layoutRow.left),
+      Top(*this, PropertyId::Top, layoutRow.top), Width(*this, PropertyId::Width, layoutRow.width),
+      Height(*this, PropertyId::Height, layoutRow.height),
+      Visible(*this, PropertyId::Visible, layoutRow.visible),
+      Enabled(*this, PropertyId::Enabled, layoutRow.enabled),
+      BackColor(*this, PropertyId::BackColor, defaultBackColor(layoutRow)),
+      Picture(*this, PropertyId::Picture,
+              layoutRow.picture.empty() ? PictureRef{} : pictureNamed(layoutRow.picture)),
+      form_(form), spec_(layoutRow), container_(container), order_(order) {
+    if (container_)
+        container_->children_.push_back(this);
+}
+
+std::string Control::displayName() const {
+    if (spec_.index)
+        return spec_.name + "(" + std::to_string(*spec_.index) + ")";
+    return spec_.name;
+}
+
+bool Control::isSeen() const {
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->Visible)
+            return false;
+    return true;
+}
+
+void Control::Refresh() {
+    form_.refreshControl(*this);
+}
+
+void notifyPropertyChanged(Control& control, PropertyId id) {
+    control.form().propertyChanged(control, id);
+}
+
+} // namespace bremora

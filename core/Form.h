@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Control.h"
+#include "ControlArray.h"
+#include "Conversions.h"
+#include "Layout.h"
+#include "Toolkit.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bremora {
+
+// A window object: its layout table, its handlers, and while it is loaded the
+// controls built from that table. The object itself keeps no state between
+// events; everything lives in the controls, so unloading discards it all and
+// the next load starts afresh.
+class Form {
+  public:
+    // The modal style of Show.
+    static constexpr int Modal = 1;
+
+    Form(Toolkit& toolkit, const FormLayout& layout);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    const FormLayout& layout() const { return layout_; }
+    const std::string& name() const { return layout_.name; }
+    Toolkit& toolkit() const { return toolkit_; }
+
+    bool isLoaded() const { return loaded_; }
+    // Builds every control from the layout, timers disabled. Nothing if loaded.
+    void Load();
+    // Discards the controls and with them all state; timers stop first.
+    void Unload();
+    // Loads if needed, then shows; with Modal, waits for the window to close.
+    void Show(int style = 0);
+
+    // Controls in layout order (front to back within each container).
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::map<std::string, ControlArray, std::less<>>& arrays() const { return arrays_; }
+    // A single control or an array of the loaded window. A name the layout does
+    // not have is a programming error (std::logic_error).
+    Control& control(std::string_view name) const;
+    const ControlArray& array(std::string_view name) const;
+
+    // Events, delivered by a toolkit. A failing handler's error leaves here with
+    // where() naming the handler, e.g. "Form2.cmdGO_Click".
+    bool hasClickHandler(const Control& control) const;
+    void Click(const Control& control);
+    void Tick(const Control& timer);
+
+    // Called by the controls.
+    void propertyChanged(Control& control, PropertyId id);
+    void refreshControl(Control& control);
+
+  protected:
+    void onClick(const std::string& control, std::function<void()> handler);
+    void onArrayClick(const std::string& array, std::function<void(std::int16_t)> handler);
+    void onTimer(const std::string& timer, std::function<void()> handler);
+
+    // The caption conversions, by the toolkit's locale.
+    Number NumberFromText(const std::string& text) const;
+    Number LeadingNumber(const std::string& text) const;
+    std::string TextFromNumber(Number number) const;
+    std::int16_t IndexFromText(const std::string& text) const;
+    static bool CaptionEquals(const std::string& caption, std::string_view fixed);
+
+  private:
+    void run(const std::string& handlerName, const std::function<void()>& body);
+
+    Toolkit& toolkit_;
+    const FormLayout& layout_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*, std::less<>> singles_;
+    std::map<std::string, ControlArray, std::less<>> arrays_;
+    std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
+    std::map<std::string, std::function<void(std::int16_t)>, std::less<>> arrayClickHandlers_;
+    std::map<std::string, std::function<void()>, std::less<>> timerHandlers_;
+};
+
+} // namespace bremora

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "HeadlessToolkit.h"
+
+#include "Form.h"
+
+#include <algorithm>
+
+namespace bremora {
+
+HeadlessToolkit::HeadlessToolkit(NumberLocale locale) : locale_(std::move(locale)) {}
+
+void HeadlessToolkit::formLoaded(Form& form) {
+    loaded_.push_back(&form);
+    calls_.push_back("load " + form.name());
+    // A layout may enable a timer; it then ticks from now.
+    for (const auto& control : form.controls())
+        if (control->kind() == ControlKind::Timer && control->Enabled && control->layoutRow().interval > 0)
+            timers_[control.get()] = {now_ + control->layoutRow().interval, sequence_++};
+}
+
+void HeadlessToolkit::formUnloading(Form& form) {
+    for (auto it = timers_.begin(); it != timers_.end();)
+        it = &it->first->form() == &form ? timers_.erase(it) : std::next(it);
+    std::erase(loaded_, &form);
+    std::erase(shown_, &form);
+    std::erase(modal_, &form);
+    calls_.push_back("unload " + form.name());
+}
+
+void HeadlessToolkit::show(Form& form) {
+    shown_.push_back(&form);
+    calls_.push_back("show " + form.name());
+}
+
+void HeadlessToolkit::showModal(Form& form) {
+    // Without a screen nothing can block: the window stays modal until close().
+    shown_.push_back(&form);
+    modal_.push_back(&form);
+    calls_.push_back("modal " + form.name());
+}
+
+void HeadlessToolkit::propertyChanged(Control& control, PropertyId id) {
+    if (id != PropertyId::Enabled || control.kind() != ControlKind::Timer)
+        return;
+    if (!control.Enabled) {
+        timers_.erase(&control);
+        return;
+    }
+    // Enabling a running timer does not restart it; an interval of 0 never ticks.
+    if (!timers_.contains(&control) && control.layoutRow().interval > 0)
+        timers_[&control] = {now_ + control.layoutRow().interval, sequence_++};
+}
+
+void HeadlessToolkit::refresh(Control& control) {
+    calls_.push_back("refresh " + control.form().name() + "." + control.displayName());
+}
+
+void HeadlessToolkit::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    calls_.push_back("end");
+    // Copy: unloading edits the list.
+    for (Form* form : std::vector<Form*>(loaded_))
+        form->Unload();
+}
+
+bool HeadlessToolkit::isShown(const Form& form) const {
+    return std::find(shown_.begin(), shown_.end(), &form) != shown_.end();
+}
+
+bool HeadlessToolkit::takesInput(const Form& form) const {
+    if (ended_ || !form.isLoaded() || !isShown(form))
+        return false;
+    return modal_.empty() || modal_.back() == &form;
+}
+
+bool HeadlessToolkit::click(Form& form, std::string_view name, std::optional<std::int16_t> index) {
+    if (!takesInput(form))
+        return false;
+    const Control& control = index ? form.array(name).Item(*index) : form.control(name);
+    if (control.kind() != ControlKind::CommandButton || !control.isSeen())
+        return false;
+    form.Click(control);
+    return true;
+}
+
+void HeadlessToolkit::close(Form& form) {
+    form.Unload();
+}
+
+void HeadlessToolkit::advance(std::int64_t milliseconds) {
+    const std::int64_t target = now_ + milliseconds;
+    while (!ended_) {
+        auto next = std::min_element(timers_.begin(), timers_.end(), [](const auto& a, const auto& b) {
+            return a.second.due != b.second.due ? a.second.due < b.second.due
+                                                : a.second.sequence < b.second.sequence;
+        });
+        if (next == timers_.end() || next->second.due > target)
+            break;
+        Control& timer = *next->first;
+        now_ = next->second.due;
+        // The next tick is scheduled against the clock, not against the end of
+        // this one, and at most one is ever pending.
+        next->second.due += timer.layoutRow().interval;
+        timer.form().Tick(timer);
+    }
+    now_ = std::max(now_, target);
+}
+
+} // namespace bremora

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Toolkit.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bremora {
+
+// A window system without a screen: it keeps the forms' properties as they are,
+// records what a screen would have been asked to do, and runs the timers on a
+// clock that the caller moves by hand. Errors from handlers reach the caller.
+class HeadlessToolkit : public Toolkit {
+  public:
+    explicit HeadlessToolkit(NumberLocale locale = NumberLocale::english());
+
+    const NumberLocale& locale() const override { return locale_; }
+    void setLocale(NumberLocale locale) { locale_ = std::move(locale); }
+
+    void formLoaded(Form& form) override;
+    void formUnloading(Form& form) override;
+    void show(Form& form) override;
+    void showModal(Form& form) override;
+    void propertyChanged(Control& control, PropertyId id) override;
+    void refresh(Control& control) override;
+    void end() override;
+
+    // A user's click on a control (an array element when index is given). It is
+    // delivered only as a screen would: the window is loaded and takes input (no
+    // other window is modal over it), and the control is seen. Returns whether
+    // the click was delivered.
+    bool click(Form& form, std::string_view control, std::optional<std::int16_t> index = {});
+    // The window's close box: unloads it and lets its modal Show return.
+    void close(Form& form);
+    // Moves the clock; every tick that falls due meanwhile fires in time order,
+    // each at its own moment.
+    void advance(std::int64_t milliseconds);
+    std::int64_t now() const { return now_; }
+
+    bool ended() const { return ended_; }
+    bool isShown(const Form& form) const;
+    // The window currently shown modally, or null.
+    Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+    // What a screen would have been asked, in order: "load Form2", "show Form3",
+    // "modal Form2", "unload Form2", "refresh Form2.Shape1(0)", "end".
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+  private:
+    bool takesInput(const Form& form) const;
+
+    struct Schedule {
+        std::int64_t due;
+        std::uint64_t sequence; // keeps timers that fall due together in the order they were enabled
+    };
+
+    NumberLocale locale_;
+    std::int64_t now_ = 0;
+    std::uint64_t sequence_ = 0;
+    bool ended_ = false;
+    std::vector<Form*> loaded_;
+    std::vector<Form*> shown_;
+    std::vector<Form*> modal_;
+    std::map<Control*, Schedule> timers_;
+    std::vector<std::string> calls_;
+};
+
+} // namespace bremora

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bremora {
+
+// One drawing of the program, compiled in as a resource. Immutable: controls
+// share it by reference, and assigning a picture to another control makes both
+// show the same drawing.
+struct PictureData {
+    std::string file; // name under the resource prefix ":/pictures/"
+    int width;        // pixels
+    int height;
+};
+
+using PictureRef = std::shared_ptr<const PictureData>;
+
+// The one shared picture for a catalogue file name, the same object on every
+// call so that a drawing is decoded once however many controls show it.
+// An unknown name is a programming error (std::logic_error).
+PictureRef pictureNamed(std::string_view file);
+
+} // namespace bremora

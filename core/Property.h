@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Number.h"
+#include "RuntimeError.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace bremora {
+
+class Control;
+
+enum class PropertyId { Caption, Left, Top, Width, Height, Visible, Enabled, BackColor, Picture };
+
+// Tells the control's window that a property changed; defined in Control.cpp.
+void notifyPropertyChanged(Control& control, PropertyId id);
+
+// A property the logic reads and writes. Writing stores the value and tells the
+// toolkit, so the screen follows the state; reading gives the stored value.
+// Assigning one property to another copies the value, as in
+//   inject1.Picture = seringue.Item(i).Picture;
+template <class T> class Property {
+  public:
+    Property(Control& owner, PropertyId id, T initial) : owner_(owner), id_(id), value_(std::move(initial)) {}
+    Property(const Property&) = delete;
+
+    Property& operator=(const Property& other) { return *this = other.value_; }
+    Property& operator=(T value) {
+        value_ = std::move(value);
+        notifyPropertyChanged(owner_, id_);
+        return *this;
+    }
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+  private:
+    Control& owner_;
+    PropertyId id_;
+    T value_;
+};
+
+// A position or size in twips: the logic computes it in double precision and
+// it is stored rounded to single precision.
+class SingleProperty {
+  public:
+    SingleProperty(Control& owner, PropertyId id, double initial)
+        : owner_(owner), id_(id), value_(static_cast<float>(initial)) {}
+    SingleProperty(const SingleProperty&) = delete;
+
+    SingleProperty& operator=(const SingleProperty& other) { return *this = Number(other.value_); }
+    SingleProperty& operator=(Number value) {
+        // A value that single precision cannot hold is an overflow, not an infinity on screen.
+        if (std::fabs(value.value()) > std::numeric_limits<float>::max())
+            throw RuntimeError(ErrorCode::Overflow, "position hors limites");
+        value_ = static_cast<float>(value.value());
+        notifyPropertyChanged(owner_, id_);
+        return *this;
+    }
+
+    operator Number() const { return Number(value_); }
+    float get() const { return value_; }
+
+  private:
+    Control& owner_;
+    PropertyId id_;
+    float value_;
+};
+
+} // namespace bremora

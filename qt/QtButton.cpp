@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "QtButton.h"
+
+#include "CaptionText.h"
+#include "Control.h"
+#include "QtGeometry.h"
+#include "QtToolkit.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace bremora {
+
+QtButton::QtButton(Control& control, QtToolkit& toolkit, QWidget* parent)
+    : QAbstractButton(parent), QtControlView(control, toolkit) {
+    setObjectName(QString::fromStdString(control.displayName()));
+    setFont(qtFont(control.layoutRow().fontUsed()));
+    setFocusPolicy(Qt::StrongFocus);
+    setText(QString::fromStdString(control.Caption.get()));
+    applyGeometry();
+    applyVisible();
+    connect(this, &QAbstractButton::clicked, this, [this] { this->toolkit().deliverClick(this->control()); });
+}
+
+void QtButton::propertyChanged(PropertyId id) {
+    if (id == PropertyId::Caption)
+        setText(QString::fromStdString(control().Caption.get()));
+    QtControlView::propertyChanged(id);
+}
+
+void QtButton::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks the focused button, like Space.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void QtButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    const bool sunken = isDown();
+    const Colour face = control().layoutRow().graphical ? control().BackColor.get() : ButtonFace;
+    painter.fillRect(r, qtColour(face));
+
+    // Classic two-line bevel: light above and left, shadow below and right.
+    const QColor light = Qt::white;
+    const QColor midLight = qtColour(face).lighter(115);
+    const QColor shadow(128, 128, 128);
+    const QColor dark = Qt::black;
+    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    // Each line fills whole pixels, so that on a scaled screen it covers whole
+    // screen pixels too instead of straddling them.
+    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
+        painter.fillRect(QRect(QPoint(ax, ay), QPoint(bx, by)), c);
+    };
+    if (sunken) {
+        line(x0, y0, x1, y0, dark);
+        line(x0, y0, x0, y1, dark);
+        line(x0 + 1, y0 + 1, x1 - 1, y0 + 1, shadow);
+        line(x0 + 1, y0 + 1, x0 + 1, y1 - 1, shadow);
+        line(x0, y1, x1, y1, light);
+        line(x1, y0, x1, y1, light);
+    } else {
+        line(x0, y0, x1 - 1, y0, light);
+        line(x0, y0, x0, y1 - 1, light);
+        line(x0 + 1, y0 + 1, x1 - 2, y0 + 1, midLight);
+        line(x0 + 1, y0 + 1, x0 + 1, y1 - 2, midLight);
+        line(x0, y1, x1, y1, dark);
+        line(x1, y0, x1, y1, dark);
+        line(x0 + 1, y1 - 1, x1 - 1, y1 - 1, shadow);
+        line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, shadow);
+    }
+
+    QRect textBox = r.adjusted(3, 3, -3, -3);
+    if (sunken)
+        textBox.translate(1, 1);
+    painter.setPen(qtColour(control().layoutRow().foreColor));
+    drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
+
+    if (hasFocus()) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+} // namespace bremora

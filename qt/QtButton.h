@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "QtControlView.h"
+
+#include <QAbstractButton>
+
+namespace bremora {
+
+// A CommandButton: a raised 3-D face, painted in its BackColor when graphical,
+// its caption wrapped and centred both ways; a click or Enter/Space on the
+// focused button runs the window's Click handler.
+class QtButton : public QAbstractButton, public QtControlView {
+  public:
+    QtButton(Control& control, QtToolkit& toolkit, QWidget* parent);
+
+    QWidget* widget() override { return this; }
+    void propertyChanged(PropertyId id) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace bremora

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "QtFormWindow.h"
+
+#include "Form.h"
+#include "QtAccessibility.h"
+#include "QtButton.h"
+#include "QtFrame.h"
+#include "QtGeometry.h"
+#include "QtImage.h"
+#include "QtLabel.h"
+#include "QtPictures.h"
+#include "QtShape.h"
+#include "QtTimer.h"
+#include "QtToolkit.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace bremora {
+
+namespace {
+
+bool isWindowed(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::Frame;
+}
+
+} // namespace
+
+QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
+    : QDialog(nullptr), form_(form), toolkit_(toolkit) {
+    const FormLayout& layout = form.layout();
+    setObjectName(QString::fromStdString(layout.name));
+    setWindowTitle(QString::fromStdString(layout.caption));
+    if (layout.border == BorderStyle::None)
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(pixels(layout.clientWidth), pixels(layout.clientHeight));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, qtColour(layout.backColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (!layout.icon.empty())
+        setWindowIcon(QIcon(QStringLiteral(":/pictures/") + QString::fromStdString(layout.icon)));
+    buildViews();
+    stack();
+    orderTabs();
+    accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
+}
+
+QtFormWindow::~QtFormWindow() = default;
+
+bool QtFormWindow::isMenu() const {
+    return form_.layout().border == BorderStyle::None;
+}
+
+void QtFormWindow::buildViews() {
+    for (const auto& owned : form_.controls()) {
+        Control& control = *owned;
+        QWidget* parent = this;
+        if (Control* frame = control.container())
+            parent = views_.value(frame)->widget();
+        QtControlView* view = nullptr;
+        switch (control.kind()) {
+        case ControlKind::CommandButton:
+            view = new QtButton(control, toolkit_, parent);
+            break;
+        case ControlKind::Label:
+            view = new QtLabel(control, toolkit_, parent);
+            break;
+        case ControlKind::Image:
+            view = new QtImage(control, toolkit_, parent);
+            break;
+        case ControlKind::Frame:
+            view = new QtFrame(control, toolkit_, parent);
+            break;
+        case ControlKind::Shape:
+            view = new QtShape(control, toolkit_, parent);
+            break;
+        case ControlKind::Timer:
+            view = new QtTimer(control, toolkit_, this);
+            break;
+        }
+        views_.insert(&control, view);
+    }
+}
+
+void QtFormWindow::stack() {
+    // Per container: labels, pictures and shapes back to front, then buttons and
+    // frames back to front above them. Each raise() puts a widget on top.
+    std::map<QWidget*, std::vector<const Control*>> byContainer;
+    for (const auto& owned : form_.controls())
+        if (QtControlView* view = views_.value(owned.get()); view && view->widget())
+            byContainer[view->widget()->parentWidget()].push_back(owned.get());
+    for (auto& [container, controls] : byContainer) {
+        std::stable_sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) {
+            if (isWindowed(a->kind()) != isWindowed(b->kind()))
+                return !isWindowed(a->kind());
+            return a->order() > b->order();
+        });
+        for (const Control* control : controls)
+            views_.value(control)->widget()->raise();
+    }
+}
+
+void QtFormWindow::orderTabs() {
+    std::vector<QWidget*> buttons;
+    std::vector<const Control*> ordered;
+    for (const auto& owned : form_.controls())
+        if (owned->kind() == ControlKind::CommandButton)
+            ordered.push_back(owned.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+        return a->layoutRow().tabIndex < b->layoutRow().tabIndex;
+    });
+    for (const Control* control : ordered)
+        buttons.push_back(views_.value(control)->widget());
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+        QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+}
+
+void QtFormWindow::focusFirstButton() {
+    const Control* first = nullptr;
+    for (const auto& owned : form_.controls())
+        if (owned->kind() == ControlKind::CommandButton && owned->isSeen() &&
+            (!first || owned->layoutRow().tabIndex < first->layoutRow().tabIndex))
+            first = owned.get();
+    if (first)
+        views_.value(first)->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormWindow::propertyChanged(Control& control, PropertyId id) {
+    if (QtControlView* view = views_.value(&control))
+        view->propertyChanged(id);
+}
+
+void QtFormWindow::stopTimers() {
+    for (QtControlView* view : std::as_const(views_))
+        view->stop();
+}
+
+void QtFormWindow::centreOnScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect box(QPoint(0, 0), size());
+    box.moveCenter(area.center());
+    move(box.topLeft());
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+    if (isMenu()) {
+        // Closed by the window system: the program ends, as no other window is open then.
+        event->accept();
+        toolkit_.end();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void QtFormWindow::done(int result) {
+    // The close box and Esc both end here: no tick may reach a closing window.
+    stopTimers();
+    QDialog::done(result);
+}
+
+void QtFormWindow::reject() {
+    // Esc closes a document like its close box; the menu has no such way out.
+    if (!isMenu())
+        QDialog::reject();
+}
+
+} // namespace bremora

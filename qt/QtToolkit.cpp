@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "QtToolkit.h"
+
+#include "Form.h"
+#include "QtAccessibility.h"
+#include "QtControlView.h"
+#include "QtFormWindow.h"
+#include "QtPictures.h"
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <iostream>
+
+namespace bremora {
+
+NumberLocale systemNumberLocale() {
+    const QLocale system = QLocale::system();
+    return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
+}
+
+QtToolkit::QtToolkit() : locale_(systemNumberLocale()) {
+    installAccessibility();
+    reportSink_ = [](const QString& report) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Bremora"), report, QMessageBox::Ok);
+        box.exec();
+    };
+}
+
+QtToolkit::~QtToolkit() {
+    for (QtFormWindow* window : std::as_const(windows_))
+        delete window;
+    windows_.clear();
+    releasePixmaps();
+}
+
+void QtToolkit::formLoaded(Form& form) {
+    windows_.insert(&form, new QtFormWindow(form, *this));
+}
+
+void QtToolkit::formUnloading(Form& form) {
+    QtFormWindow* window = windows_.take(&form);
+    if (!window)
+        return;
+    window->stopTimers();
+    window->hide();
+    // Unloading happens outside the window's own events (after its modal loop,
+    // or at the end of the program), so it can go at once.
+    delete window;
+}
+
+void QtToolkit::show(Form& form) {
+    QtFormWindow* window = windows_.value(&form);
+    if (!window || ended_)
+        return;
+    window->centreOnScreen();
+    window->show();
+    window->focusFirstButton();
+    // The keyboard goes to the window that opens, also where no window manager
+    // gives it.
+    window->activateWindow();
+}
+
+void QtToolkit::showModal(Form& form) {
+    QtFormWindow* window = windows_.value(&form);
+    if (!window || ended_)
+        return;
+    window->centreOnScreen();
+    window->focusFirstButton();
+    window->exec();
+    // Closed: by its close box, or because the program is ending.
+    form.Unload();
+    // The keyboard goes back to the window that opened it, with its focus where it was.
+    for (QtFormWindow* other : std::as_const(windows_))
+        if (other->isVisible() && !ended_)
+            other->activateWindow();
+}
+
+void QtToolkit::propertyChanged(Control& control, PropertyId id) {
+    if (QtFormWindow* window = windows_.value(&control.form()))
+        window->propertyChanged(control, id);
+}
+
+void QtToolkit::refresh(Control& control) {
+    if (QtFormWindow* window = windows_.value(&control.form()))
+        if (QtControlView* view = window->viewOf(control))
+            view->refreshNow();
+}
+
+void QtToolkit::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (QtFormWindow* window : std::as_const(windows_)) {
+        window->stopTimers();
+        window->hide();
+    }
+    QCoreApplication::exit(exitCode_);
+}
+
+void QtToolkit::deliverClick(Control& control) {
+    if (!control.isSeen())
+        return;
+    deliver(control.form(), [&control] { control.form().Click(control); });
+}
+
+void QtToolkit::deliverTick(Control& timer) {
+    deliver(timer.form(), [&timer] { timer.form().Tick(timer); });
+}
+
+void QtToolkit::deliver(Form& form, const std::function<void()>& event) {
+    if (ended_)
+        return;
+    try {
+        event();
+    } catch (const RuntimeError& error) {
+        fatal(QString::fromStdString(error.frenchReport()));
+        return;
+    } catch (const std::exception& error) {
+        fatal(QStringLiteral("Erreur interne : ") + QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    // Told once the handler is done, so that every name reads its final value.
+    if (QtFormWindow* window = windows_.value(&form); window && !ended_)
+        window->accessibility().update();
+}
+
+void QtToolkit::fatal(const QString& report) {
+    // Nothing may run once a handler has failed: stop every clock first.
+    for (QtFormWindow* window : std::as_const(windows_))
+        window->stopTimers();
+    std::cerr << report.toStdString() << std::endl;
+    exitCode_ = 1;
+    reportSink_(report);
+    end();
+}
+
+} // namespace bremora

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Toolkit.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace bremora {
+
+class Control;
+class QtFormWindow;
+class RuntimeError;
+
+// The window-and-control layer on a real screen: each loaded form becomes a
+// QtFormWindow, each property change is mirrored into its widget, and clicks and
+// ticks are handed back to the form's handlers. An error that leaves a handler
+// is fatal: it is reported in French and the program ends with status 1.
+class QtToolkit : public Toolkit {
+  public:
+    QtToolkit();
+    ~QtToolkit() override;
+
+    const NumberLocale& locale() const override { return locale_; }
+    void setLocale(NumberLocale locale) { locale_ = std::move(locale); }
+
+    void formLoaded(Form& form) override;
+    void formUnloading(Form& form) override;
+    void show(Form& form) override;
+    void showModal(Form& form) override;
+    void propertyChanged(Control& control, PropertyId id) override;
+    void refresh(Control& control) override;
+    void end() override;
+
+    // Events from the widgets.
+    void deliverClick(Control& control);
+    void deliverTick(Control& timer);
+
+    QtFormWindow* windowOf(const Form& form) const { return windows_.value(&form); }
+    bool ended() const { return ended_; }
+    int exitCode() const { return exitCode_; }
+
+    // Where the fatal report goes; by default a critical message box. Tests and
+    // tools may take it instead.
+    void setReportSink(std::function<void(const QString&)> sink) { reportSink_ = std::move(sink); }
+
+  private:
+    void deliver(Form& form, const std::function<void()>& event);
+    void fatal(const QString& report);
+
+    NumberLocale locale_;
+    QHash<const Form*, QtFormWindow*> windows_;
+    bool ended_ = false;
+    int exitCode_ = 0;
+    std::function<void(const QString&)> reportSink_;
+};
+
+// The user's number format as Qt's system locale gives it.
+NumberLocale systemNumberLocale();
+
+} // namespace bremora
