@@ -23,6 +23,7 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     qt6-translations-l10n
     dpkg-dev file man-db lintian appstream desktop-file-utils
+    reuse
     python3-matplotlib chromium poppler-utils
 )
 
