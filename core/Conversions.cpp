@@ -5,16 +5,24 @@
 
 #include "RuntimeError.h"
 
+#include <fast_float/fast_float.h>
+
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <system_error>
 
-// Nothing here may go through the C library's locale: the toolkit calls
+// Nothing here may go through the process's locale: the toolkit calls
 // setlocale at start-up, which would make strtod or printf read and write
-// French separators behind our back. std::from_chars and std::to_chars always
-// use the "C" notation, so every text is normalised to plain ASCII first.
+// French separators behind our back. Every text is normalised to plain ASCII
+// first; fast_float reads it in the "C" notation, and the C library's
+// correctly rounded printf writes it under a "C" locale set for this thread
+// only. Both work alike in the desktop and the WebAssembly build, whose C++
+// library has no floating-point from_chars or to_chars.
 
 namespace bremora {
 
@@ -101,16 +109,15 @@ double valueOf(const Scanned& number, Range& range) {
     double value = 0.0;
     const char* begin = ascii.data();
     const char* end = begin + ascii.size();
-    auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        if (magnitude >= 0) {
-            range = Range::TooLarge;
-            return 0.0;
-        }
-        return signedZero;
-    }
+    auto [ptr, ec] = fast_float::from_chars(begin, end, value, fast_float::chars_format::general);
     if (ec != std::errc() || ptr != end)
         return signedZero; // cannot happen: the text was built from digits only
+    // fast_float rounds a value past the largest double to infinity and a
+    // tiny one to zero instead of reporting the range.
+    if (std::isinf(value)) {
+        range = Range::TooLarge;
+        return 0.0;
+    }
     return value;
 }
 
@@ -207,6 +214,36 @@ std::string quoted(std::string_view text) {
     return "« " + shown + " »";
 }
 
+// The "C" locale, made once and set for the calling thread only while printf
+// writes a number: setlocale by anyone else cannot reach it.
+class CNumericScope {
+  public:
+    CNumericScope() : previous_(uselocale(cLocale())) {}
+    ~CNumericScope() { uselocale(previous_); }
+    CNumericScope(const CNumericScope&) = delete;
+    CNumericScope& operator=(const CNumericScope&) = delete;
+
+  private:
+    static locale_t cLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return c;
+    }
+    locale_t previous_;
+};
+
+// The magnitude in "d.ddddddddddddddde+XX" form, 15 significant digits,
+// correctly rounded.
+std::string scientific15(double magnitude) {
+    char buffer[40];
+    int length = 0;
+    {
+        const CNumericScope cNotation;
+        length = std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    }
+    // 40 bytes always hold 15 digits and a three-digit exponent
+    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 // Appends the decimal digits of a whole number below 1e15 in magnitude.
 void appendWhole(std::string& out, double value) {
     char buffer[32];
@@ -283,12 +320,8 @@ std::string TextFromNumber(Number number, const NumberLocale& locale) {
         return out;
     }
 
-    // 15 significant digits, rounded: "d.dddddddddddddde+XX".
-    char buffer[40];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    (void)ec; // 40 bytes always hold 15 digits and a three-digit exponent
-    const std::string_view written(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string scientific = scientific15(std::fabs(value));
+    const std::string_view written(scientific);
     const std::size_t ePos = written.find('e');
 
     std::string digits;

@@ -15,7 +15,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    libgtest-dev
+    libgtest-dev libfast-float-dev
     xvfb xauth xdotool imagemagick python3-pil
     libbenchmark-dev
     libx11-dev libxdamage-dev libxtst-dev
