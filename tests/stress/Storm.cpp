@@ -392,10 +392,18 @@ std::string Storm::describe(Document document, const std::vector<Event>& events)
         switch (e.kind) {
         case Event::Kind::Click: {
             const ButtonRow& row = buttonsOf(document).at(e.button);
+            // Appended piece by piece: GCC 12 at -O3 takes "(" + std::to_string(...)
+            // for an overlapping copy and warns (-Wrestrict, a known false alarm).
             std::string text = row.name;
-            if (row.index)
-                text += "(" + std::to_string(*row.index) + ")";
-            return text + " \"" + row.caption + "\"";
+            if (row.index) {
+                text += '(';
+                text += std::to_string(*row.index);
+                text += ')';
+            }
+            text += " \"";
+            text += row.caption;
+            text += '"';
+            return text;
         }
         case Event::Kind::Tick:
             return "tick";
