@@ -3,8 +3,6 @@
 
 #include "Control.h"
 
-#include "Form.h"
-
 namespace bremora {
 
 Colour defaultBackColor(const ControlSpec& layoutRow) {
@@ -15,13 +13,13 @@ Colour defaultBackColor(const ControlSpec& layoutRow) {
 }
 
 Control::Control(Form& form, const ControlSpec& layoutRow, Control* container, int order)
-    : Caption(*this, PropertyId::Caption, layoutRow.caption), Left(*this, PropertyId::Left, layoutRow.left),
-      Top(*this, PropertyId::Top, layoutRow.top), Width(*this, PropertyId::Width, layoutRow.width),
-      Height(*this, PropertyId::Height, layoutRow.height),
-      Visible(*this, PropertyId::Visible, layoutRow.visible),
-      Enabled(*this, PropertyId::Enabled, layoutRow.enabled),
-      BackColor(*this, PropertyId::BackColor, defaultBackColor(layoutRow)),
-      Picture(*this, PropertyId::Picture,
+    : Caption(view_, PropertyId::Caption, layoutRow.caption), Left(view_, PropertyId::Left, layoutRow.left),
+      Top(view_, PropertyId::Top, layoutRow.top), Width(view_, PropertyId::Width, layoutRow.width),
+      Height(view_, PropertyId::Height, layoutRow.height),
+      Visible(view_, PropertyId::Visible, layoutRow.visible),
+      Enabled(view_, PropertyId::Enabled, layoutRow.enabled),
+      BackColor(view_, PropertyId::BackColor, defaultBackColor(layoutRow)),
+      Picture(view_, PropertyId::Picture,
               layoutRow.picture.empty() ? PictureRef{} : pictureNamed(layoutRow.picture)),
       form_(form), spec_(layoutRow), container_(container), order_(order) {
     if (container_)
@@ -42,11 +40,8 @@ bool Control::isSeen() const {
 }
 
 void Control::Refresh() {
-    form_.refreshControl(*this);
-}
-
-void notifyPropertyChanged(Control& control, PropertyId id) {
-    control.form().propertyChanged(control, id);
+    if (view_)
+        view_->refresh();
 }
 
 } // namespace bremora

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "ControlView.h"
 #include "Layout.h"
 #include "Picture.h"
 #include "Property.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +18,20 @@ namespace bremora {
 
 class Form;
 
+// One entry of a window's handler table: the event of a control, or of every
+// element of a control array, named as in the layout.
+struct EventHandler {
+    enum class Event { Click, Timer };
+    std::string control;
+    Event event;
+    std::function<void()> single;            // for a single control
+    std::function<void(std::int16_t)> array; // for a control array, given the Index
+};
+
 // A control of a loaded window: its layout row, and the properties that are the
 // window's whole state. Created when its window loads and destroyed when it unloads.
+// While a toolkit draws the window, the control holds its view and every property
+// write tells that view directly.
 class Control {
   public:
     Control(Form& form, const ControlSpec& layoutRow, Control* container, int order);
@@ -41,6 +55,20 @@ class Control {
     // Seen (and clickable) only while it and every frame around it are visible.
     bool isSeen() const;
 
+    // The toolkit's view of this control, or null; see ControlView.
+    void attachView(ControlView* view) { view_ = view; }
+    ControlView* view() const { return view_; }
+
+    // Its Click or Timer handler, bound from the window's handler table at load;
+    // null when the window does not handle its events. The table belongs to the
+    // window object, so a handler outlives the controls it runs for.
+    const EventHandler* handler() const { return handler_; }
+
+  private:
+    // Declared before the properties, which refer to it.
+    ControlView* view_ = nullptr;
+
+  public:
     Property<std::string> Caption;
     SingleProperty Left;
     SingleProperty Top;
@@ -61,6 +89,7 @@ class Control {
     Control* container_;
     int order_;
     std::vector<Control*> children_;
+    const EventHandler* handler_ = nullptr;
 };
 
 // The default BackColor of a row whose layout gives none.

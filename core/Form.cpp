@@ -9,7 +9,8 @@
 
 namespace bremora {
 
-Form::Form(Toolkit& toolkit, const FormLayout& layout) : toolkit_(toolkit), layout_(layout) {}
+Form::Form(Toolkit& toolkit, const FormLayout& layout, std::span<const Reading> readings)
+    : toolkit_(toolkit), layout_(layout), readings_(readings) {}
 
 Form::~Form() {
     if (loaded_)
@@ -40,8 +41,47 @@ void Form::Load() {
         }
         controls_.push_back(std::move(control));
     }
+    try {
+        bindHandlers();
+    } catch (...) {
+        singles_.clear();
+        arrays_.clear();
+        controls_.clear();
+        throw;
+    }
     loaded_ = true;
     toolkit_.formLoaded(*this);
+}
+
+void Form::bindHandlers() {
+    using Event = EventHandler::Event;
+    const auto fail = [this](const EventHandler& handler, const char* what) {
+        throw std::logic_error(name() + ": handler " + handler.control +
+                               (handler.event == Event::Click ? "_Click" : "_Timer") + " " + what);
+    };
+    for (const EventHandler& handler : handlers_) {
+        const ControlKind kind = handler.event == Event::Click ? ControlKind::CommandButton : ControlKind::Timer;
+        std::vector<Control*> targets;
+        if (handler.array) {
+            auto it = arrays_.find(handler.control);
+            if (it == arrays_.end())
+                fail(handler, "names no control array of the layout");
+            for (const auto& [index, element] : it->second.elements())
+                targets.push_back(element);
+        } else {
+            auto it = singles_.find(handler.control);
+            if (it == singles_.end())
+                fail(handler, "names no control of the layout");
+            targets.push_back(it->second);
+        }
+        for (Control* target : targets) {
+            if (target->kind() != kind)
+                fail(handler, "is for an event its control does not have");
+            if (target->handler_)
+                fail(handler, "is given twice");
+            target->handler_ = &handler;
+        }
+    }
 }
 
 void Form::Unload() {
@@ -77,63 +117,44 @@ const ControlArray& Form::array(std::string_view name) const {
     return it->second;
 }
 
-bool Form::hasClickHandler(const Control& control) const {
-    return control.index() ? arrayClickHandlers_.contains(control.name())
-                           : clickHandlers_.contains(control.name());
-}
-
 void Form::Click(const Control& control) {
-    if (control.index()) {
-        auto it = arrayClickHandlers_.find(control.name());
-        if (it == arrayClickHandlers_.end())
-            return;
-        std::int16_t index = *control.index();
-        run(control.name() + "_Click", [&] { it->second(index); });
-        return;
-    }
-    auto it = clickHandlers_.find(control.name());
-    if (it != clickHandlers_.end())
-        run(control.name() + "_Click", it->second);
+    run(control, "_Click");
 }
 
 void Form::Tick(const Control& timer) {
-    auto it = timerHandlers_.find(timer.name());
-    if (it != timerHandlers_.end())
-        run(timer.name() + "_Timer", it->second);
+    run(timer, "_Timer");
 }
 
-void Form::run(const std::string& handlerName, const std::function<void()>& body) {
+void Form::run(const Control& control, const char* event) {
+    const EventHandler* handler = control.handler_;
+    if (!handler)
+        return;
+    // Only the table entry is used once the handler runs: ending the program
+    // inside a handler unloads the window, and its controls with it.
     try {
-        body();
+        if (handler->array)
+            handler->array(*control.index());
+        else
+            handler->single();
     } catch (RuntimeError& error) {
         // Only the innermost handler names the place: the menu's Click resumes
         // after a modal Show and must not rename an error from the document.
         if (error.where().empty())
-            error.setWhere(name() + "." + handlerName);
+            error.setWhere(name() + "." + handler->control + event);
         throw;
     }
 }
 
-void Form::propertyChanged(Control& control, PropertyId id) {
-    if (loaded_)
-        toolkit_.propertyChanged(control, id);
+void Form::onClick(std::string control, std::function<void()> handler) {
+    handlers_.push_back({std::move(control), EventHandler::Event::Click, std::move(handler), {}});
 }
 
-void Form::refreshControl(Control& control) {
-    if (loaded_)
-        toolkit_.refresh(control);
+void Form::onArrayClick(std::string array, std::function<void(std::int16_t)> handler) {
+    handlers_.push_back({std::move(array), EventHandler::Event::Click, {}, std::move(handler)});
 }
 
-void Form::onClick(const std::string& control, std::function<void()> handler) {
-    clickHandlers_[control] = std::move(handler);
-}
-
-void Form::onArrayClick(const std::string& array, std::function<void(std::int16_t)> handler) {
-    arrayClickHandlers_[array] = std::move(handler);
-}
-
-void Form::onTimer(const std::string& timer, std::function<void()> handler) {
-    timerHandlers_[timer] = std::move(handler);
+void Form::onTimer(std::string timer, std::function<void()> handler) {
+    handlers_.push_back({std::move(timer), EventHandler::Event::Timer, std::move(handler), {}});
 }
 
 Number Form::NumberFromText(const std::string& text) const {

@@ -7,12 +7,14 @@
 #include "ControlArray.h"
 #include "Conversions.h"
 #include "Layout.h"
+#include "SpokenText.h"
 #include "Toolkit.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,9 @@ class Form {
     // The modal style of Show.
     static constexpr int Modal = 1;
 
-    Form(Toolkit& toolkit, const FormLayout& layout);
+    // readings: how a screen reader reads the controls whose meaning lies in
+    // other controls; the others are read by their kind.
+    Form(Toolkit& toolkit, const FormLayout& layout, std::span<const Reading> readings = {});
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form();
@@ -36,13 +40,18 @@ class Form {
     const FormLayout& layout() const { return layout_; }
     const std::string& name() const { return layout_.name; }
     Toolkit& toolkit() const { return toolkit_; }
+    std::span<const Reading> readings() const { return readings_; }
 
     bool isLoaded() const { return loaded_; }
-    // Builds every control from the layout, timers disabled. Nothing if loaded.
+    // Builds every control from the layout and binds the handlers to them.
+    // Nothing if loaded. A handler for a control or an event that the layout
+    // lacks is a programming error (std::logic_error), found at the first load.
     void Load();
     // Discards the controls and with them all state; timers stop first.
     void Unload();
-    // Loads if needed, then shows; with Modal, waits for the window to close.
+    // Loads if needed, then shows. With Modal the other windows take no input
+    // until it closes; whether Show waits for that is the toolkit's (see
+    // Toolkit::showModal), so nothing may rely on the window being closed after it.
     void Show(int style = 0);
 
     // Controls in layout order (front to back within each container).
@@ -55,18 +64,15 @@ class Form {
 
     // Events, delivered by a toolkit. A failing handler's error leaves here with
     // where() naming the handler, e.g. "Form2.cmdGO_Click".
-    bool hasClickHandler(const Control& control) const;
     void Click(const Control& control);
     void Tick(const Control& timer);
 
-    // Called by the controls.
-    void propertyChanged(Control& control, PropertyId id);
-    void refreshControl(Control& control);
-
   protected:
-    void onClick(const std::string& control, std::function<void()> handler);
-    void onArrayClick(const std::string& array, std::function<void(std::int16_t)> handler);
-    void onTimer(const std::string& timer, std::function<void()> handler);
+    // The handler table, filled by the window's constructor: one entry per
+    // control event, named by the control as in the layout.
+    void onClick(std::string control, std::function<void()> handler);
+    void onArrayClick(std::string array, std::function<void(std::int16_t)> handler);
+    void onTimer(std::string timer, std::function<void()> handler);
 
     // The caption conversions, by the toolkit's locale.
     Number NumberFromText(const std::string& text) const;
@@ -76,17 +82,17 @@ class Form {
     static bool CaptionEquals(const std::string& caption, std::string_view fixed);
 
   private:
-    void run(const std::string& handlerName, const std::function<void()>& body);
+    void bindHandlers();
+    void run(const Control& control, const char* event);
 
     Toolkit& toolkit_;
     const FormLayout& layout_;
+    std::span<const Reading> readings_;
     bool loaded_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*, std::less<>> singles_;
     std::map<std::string, ControlArray, std::less<>> arrays_;
-    std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
-    std::map<std::string, std::function<void(std::int16_t)>, std::less<>> arrayClickHandlers_;
-    std::map<std::string, std::function<void()>, std::less<>> timerHandlers_;
+    std::vector<EventHandler> handlers_;
 };
 
 } // namespace bremora

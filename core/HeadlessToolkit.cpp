@@ -14,15 +14,22 @@ HeadlessToolkit::HeadlessToolkit(NumberLocale locale) : locale_(std::move(locale
 void HeadlessToolkit::formLoaded(Form& form) {
     loaded_.push_back(&form);
     calls_.push_back("load " + form.name());
-    // A layout may enable a timer; it then ticks from now.
-    for (const auto& control : form.controls())
-        if (control->kind() == ControlKind::Timer && control->Enabled && control->layoutRow().interval > 0)
-            timers_[control.get()] = {now_ + control->layoutRow().interval, sequence_++};
+    auto& views = views_[&form];
+    for (const auto& control : form.controls()) {
+        views.push_back(std::make_unique<View>(*this, *control));
+        control->attachView(views.back().get());
+        // A layout may enable a timer; it then ticks from now.
+        if (control->kind() == ControlKind::Timer && control->Enabled)
+            schedule(*control);
+    }
 }
 
 void HeadlessToolkit::formUnloading(Form& form) {
     for (auto it = timers_.begin(); it != timers_.end();)
         it = &it->first->form() == &form ? timers_.erase(it) : std::next(it);
+    for (const auto& control : form.controls())
+        control->attachView(nullptr);
+    views_.erase(&form);
     std::erase(loaded_, &form);
     std::erase(shown_, &form);
     std::erase(modal_, &form);
@@ -41,20 +48,24 @@ void HeadlessToolkit::showModal(Form& form) {
     calls_.push_back("modal " + form.name());
 }
 
-void HeadlessToolkit::propertyChanged(Control& control, PropertyId id) {
-    if (id != PropertyId::Enabled || control.kind() != ControlKind::Timer)
-        return;
-    if (!control.Enabled) {
-        timers_.erase(&control);
-        return;
-    }
+void HeadlessToolkit::schedule(Control& timer) {
     // Enabling a running timer does not restart it; an interval of 0 never ticks.
-    if (!timers_.contains(&control) && control.layoutRow().interval > 0)
-        timers_[&control] = {now_ + control.layoutRow().interval, sequence_++};
+    if (!timers_.contains(&timer) && timer.layoutRow().interval > 0)
+        timers_[&timer] = {now_ + timer.layoutRow().interval, sequence_++};
 }
 
-void HeadlessToolkit::refresh(Control& control) {
-    calls_.push_back("refresh " + control.form().name() + "." + control.displayName());
+void HeadlessToolkit::View::changed(PropertyId id) {
+    if (id != PropertyId::Enabled || control_.kind() != ControlKind::Timer)
+        return;
+    if (control_.Enabled)
+        toolkit_.schedule(control_);
+    else
+        toolkit_.timers_.erase(&control_);
+}
+
+void HeadlessToolkit::View::refresh() {
+    toolkit_.calls_.push_back("refresh " + control_.form().name() + "." + control_.displayName());
+    toolkit_.refreshed(control_);
 }
 
 void HeadlessToolkit::end() {

@@ -3,16 +3,20 @@
 
 #pragma once
 
+#include "ControlView.h"
 #include "Toolkit.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bremora {
+
+class Control;
 
 // A window system without a screen: it keeps the forms' properties as they are,
 // records what a screen would have been asked to do, and runs the timers on a
@@ -27,9 +31,9 @@ class HeadlessToolkit : public Toolkit {
     void formLoaded(Form& form) override;
     void formUnloading(Form& form) override;
     void show(Form& form) override;
+    // Without a screen nothing can block: returns at once, and the window
+    // stays modal until close().
     void showModal(Form& form) override;
-    void propertyChanged(Control& control, PropertyId id) override;
-    void refresh(Control& control) override;
     void end() override;
 
     // A user's click on a control (an array element when index is given). It is
@@ -54,8 +58,26 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
+  protected:
+    // A control has just been painted, as a screen would at its Refresh; for
+    // tests that look at how it stood then.
+    virtual void refreshed(const Control&) {}
+
   private:
+    // Each control's view: records repaints and runs its timer.
+    class View : public ControlView {
+      public:
+        View(HeadlessToolkit& toolkit, Control& control) : toolkit_(toolkit), control_(control) {}
+        void changed(PropertyId id) override;
+        void refresh() override;
+
+      private:
+        HeadlessToolkit& toolkit_;
+        Control& control_;
+    };
+
     bool takesInput(const Form& form) const;
+    void schedule(Control& timer);
 
     struct Schedule {
         std::int64_t due;
@@ -70,6 +92,7 @@ class HeadlessToolkit : public Toolkit {
     std::vector<Form*> shown_;
     std::vector<Form*> modal_;
     std::map<Control*, Schedule> timers_;
+    std::map<const Form*, std::vector<std::unique_ptr<View>>> views_;
     std::vector<std::string> calls_;
 };
 

@@ -146,6 +146,9 @@ struct FormLayout {
     std::string name;
     std::string caption;
     BorderStyle border = BorderStyle::FixedDialog;
+    // The program's main window: closing it ends the program, and it has no
+    // way out by Esc. The one shown first.
+    bool mainWindow = false;
     double clientWidth = 0; // twips
     double clientHeight = 0;
     Colour backColor = ButtonFace;

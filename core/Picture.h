@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,19 @@ namespace bremora {
 // share it by reference, and assigning a picture to another control makes both
 // show the same drawing.
 struct PictureData {
-    std::string file; // name under the resource prefix ":/pictures/"
-    int width;        // pixels
+    std::string file;   // name under the resource prefix ":/pictures/"
+    std::string format; // "gif", "jpeg", "ico"
+    int width;          // pixels
     int height;
+    std::string words;        // what it shows, for a screen reader
+    std::string announcement; // said when a control comes to show it, or empty
 };
 
+
 using PictureRef = std::shared_ptr<const PictureData>;
+
+// Every picture of the program, in the manifest's order.
+std::span<const PictureRef> pictureCatalogue();
 
 // The one shared picture for a catalogue file name, the same object on every
 // call so that a drawing is decoded once however many controls show it.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ControlView.h"
 #include "Number.h"
 #include "RuntimeError.h"
 
@@ -12,26 +13,25 @@
 
 namespace bremora {
 
-class Control;
-
-enum class PropertyId { Caption, Left, Top, Width, Height, Visible, Enabled, BackColor, Picture };
-
-// Tells the control's window that a property changed; defined in Control.cpp.
-void notifyPropertyChanged(Control& control, PropertyId id);
+// The slot where a control keeps its view: null while no toolkit draws it. Every
+// property of the control refers to the one slot, so a write reaches the view
+// without asking the control or its window.
+using ViewSlot = ControlView* const&;
 
 // A property the logic reads and writes. Writing stores the value and tells the
-// toolkit, so the screen follows the state; reading gives the stored value.
+// control's view, so the screen follows the state; reading gives the stored value.
 // Assigning one property to another copies the value, as in
 //   inject1.Picture = seringue.Item(i).Picture;
 template <class T> class Property {
   public:
-    Property(Control& owner, PropertyId id, T initial) : owner_(owner), id_(id), value_(std::move(initial)) {}
+    Property(ViewSlot view, PropertyId id, T initial) : view_(view), id_(id), value_(std::move(initial)) {}
     Property(const Property&) = delete;
 
     Property& operator=(const Property& other) { return *this = other.value_; }
     Property& operator=(T value) {
         value_ = std::move(value);
-        notifyPropertyChanged(owner_, id_);
+        if (view_)
+            view_->changed(id_);
         return *this;
     }
 
@@ -39,7 +39,7 @@ template <class T> class Property {
     const T& get() const { return value_; }
 
   private:
-    Control& owner_;
+    ViewSlot view_;
     PropertyId id_;
     T value_;
 };
@@ -48,8 +48,8 @@ template <class T> class Property {
 // it is stored rounded to single precision.
 class SingleProperty {
   public:
-    SingleProperty(Control& owner, PropertyId id, double initial)
-        : owner_(owner), id_(id), value_(static_cast<float>(initial)) {}
+    SingleProperty(ViewSlot view, PropertyId id, double initial)
+        : view_(view), id_(id), value_(static_cast<float>(initial)) {}
     SingleProperty(const SingleProperty&) = delete;
 
     SingleProperty& operator=(const SingleProperty& other) { return *this = Number(other.value_); }
@@ -58,7 +58,8 @@ class SingleProperty {
         if (std::fabs(value.value()) > std::numeric_limits<float>::max())
             throw RuntimeError(ErrorCode::Overflow, "position hors limites");
         value_ = static_cast<float>(value.value());
-        notifyPropertyChanged(owner_, id_);
+        if (view_)
+            view_->changed(id_);
         return *this;
     }
 
@@ -66,7 +67,7 @@ class SingleProperty {
     float get() const { return value_; }
 
   private:
-    Control& owner_;
+    ViewSlot view_;
     PropertyId id_;
     float value_;
 };

@@ -4,16 +4,14 @@
 #pragma once
 
 #include "Conversions.h"
-#include "Property.h"
 
 namespace bremora {
 
-class Control;
 class Form;
 
-// What the window-and-control layer asks of a window system. The headless
-// toolkit stores and records; the Qt toolkit mirrors each change into widgets.
-// Events flow the other way: a toolkit calls Form::Click and Form::Tick.
+// What the window-and-control layer asks of a window system: windows as a whole.
+// Controls are drawn through their ControlViews, which a toolkit attaches when a
+// window loads. Events flow the other way: a toolkit calls Form::Click and Form::Tick.
 class Toolkit {
   public:
     virtual ~Toolkit() = default;
@@ -21,19 +19,17 @@ class Toolkit {
     // The user's number format, for the caption conversions.
     virtual const NumberLocale& locale() const = 0;
 
-    // The form has built its controls from its layout / is about to discard them.
+    // The form has built its controls from its layout: give each its view.
     virtual void formLoaded(Form& form) = 0;
+    // The form is about to discard its controls: stop its timers, detach the views.
     virtual void formUnloading(Form& form) = 0;
 
     // Shows a loaded form as an ordinary window.
     virtual void show(Form& form) = 0;
-    // Shows a loaded form modally: on a real screen this returns only once the
-    // window has been closed (and unloaded); the other windows take no input meanwhile.
+    // Shows a loaded form modally: the other windows take no input until it is
+    // closed (and unloaded). A toolkit that can wait returns only then; one that
+    // cannot (a browser page) returns at once. The caller must not rely on either.
     virtual void showModal(Form& form) = 0;
-
-    virtual void propertyChanged(Control& control, PropertyId id) = 0;
-    // Paint this control now, before the running handler returns.
-    virtual void refresh(Control& control) = 0;
 
     // Ends the program at once: every window goes, no further event is delivered.
     virtual void end() = 0;

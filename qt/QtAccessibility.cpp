@@ -94,8 +94,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (auto* window = dynamic_cast<QtFormWindow*>(widget)) {
-        const bool menu = window->form().layout().border == BorderStyle::None;
-        return new ContainerAccessible(widget, menu ? QAccessible::Window : QAccessible::Dialog);
+        const bool main = window->form().layout().mainWindow;
+        return new ContainerAccessible(widget, main ? QAccessible::Window : QAccessible::Dialog);
     }
     if (dynamic_cast<Announcer*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Notification);

@@ -5,7 +5,7 @@
 
 #include "CaptionText.h"
 #include "Control.h"
-#include "QtGeometry.h"
+#include "QtPaint.h"
 #include "QtToolkit.h"
 
 #include <QKeyEvent>
@@ -13,21 +13,18 @@
 
 namespace bremora {
 
-QtButton::QtButton(Control& control, QtToolkit& toolkit, QWidget* parent)
-    : QAbstractButton(parent), QtControlView(control, toolkit) {
-    setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.layoutRow().fontUsed()));
+QtButton::QtButton(Control& control, QtFormWindow& window, QWidget* parent)
+    : QAbstractButton(parent), QtControlView(control, window) {
+    open(*this, Clicks::Taken);
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(control.Caption.get()));
-    applyGeometry();
-    applyVisible();
     connect(this, &QAbstractButton::clicked, this, [this] { this->toolkit().deliverClick(this->control()); });
 }
 
-void QtButton::propertyChanged(PropertyId id) {
+void QtButton::apply(PropertyId id) {
     if (id == PropertyId::Caption)
         setText(QString::fromStdString(control().Caption.get()));
-    QtControlView::propertyChanged(id);
+    QtControlView::apply(id);
 }
 
 void QtButton::keyPressEvent(QKeyEvent* event) {

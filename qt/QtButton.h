@@ -14,12 +14,13 @@ namespace bremora {
 // focused button runs the window's Click handler.
 class QtButton : public QAbstractButton, public QtControlView {
   public:
-    QtButton(Control& control, QtToolkit& toolkit, QWidget* parent);
+    QtButton(Control& control, QtFormWindow& window, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void propertyChanged(PropertyId id) override;
+
 
   protected:
+    void apply(PropertyId id) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,18 +4,25 @@
 #include "QtControlView.h"
 
 #include "Control.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtFormWindow.h"
+#include "QtUnits.h"
 
 #include <QWidget>
 
 namespace bremora {
 
-void QtControlView::refreshNow() {
+void QtControlView::changed(PropertyId id) {
+    apply(id);
+    window_.markSpokenStale();
+}
+
+void QtControlView::refresh() {
     if (QWidget* w = widget())
         w->repaint();
 }
 
-void QtControlView::propertyChanged(PropertyId id) {
+void QtControlView::apply(PropertyId id) {
     switch (id) {
     case PropertyId::Visible:
         applyVisible();
@@ -33,6 +40,15 @@ void QtControlView::propertyChanged(PropertyId id) {
     }
 }
 
+void QtControlView::open(QWidget& widget, Clicks clicks) {
+    widget.setObjectName(QString::fromStdString(control_.displayName()));
+    widget.setFont(qtFont(control_.layoutRow().fontUsed()));
+    if (clicks == Clicks::FallThrough)
+        widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyGeometry();
+    applyVisible();
+}
+
 void QtControlView::applyGeometry() {
     if (QWidget* w = widget())
         w->setGeometry(
@@ -42,6 +58,10 @@ void QtControlView::applyGeometry() {
 void QtControlView::applyVisible() {
     if (QWidget* w = widget())
         w->setVisible(control_.Visible);
+}
+
+QtToolkit& QtControlView::toolkit() const {
+    return window_.toolkit();
 }
 
 } // namespace bremora

@@ -3,42 +3,52 @@
 
 #pragma once
 
-#include "Property.h"
+#include "ControlView.h"
 
 class QWidget;
 
 namespace bremora {
 
 class Control;
+class QtFormWindow;
 class QtToolkit;
 
-// The on-screen side of one control: one kind of view per control kind, each
-// told of a property change through the one hook below.
-class QtControlView {
+// The on-screen side of one control: one kind of view per control kind. A
+// property write of the control reaches changed() directly; the view applies
+// it to its widget and tells its window that what a screen reader hears may
+// have changed.
+class QtControlView : public ControlView {
   public:
-    QtControlView(Control& control, QtToolkit& toolkit) : control_(control), toolkit_(toolkit) {}
-    virtual ~QtControlView() = default;
+    QtControlView(Control& control, QtFormWindow& window) : control_(control), window_(window) {}
 
     Control& control() const { return control_; }
     // The widget, or null for a control that is never drawn (a timer).
     virtual QWidget* widget() = 0;
-    // By default position and visibility follow the control and anything else
-    // repaints the widget.
-    virtual void propertyChanged(PropertyId id);
-    // Paints now, inside the running handler.
-    virtual void refreshNow();
     // Stops whatever could still deliver an event (a timer's ticks).
     virtual void stop() {}
 
+    void changed(PropertyId id) final;
+    // Paints now, inside the running handler.
+    void refresh() override;
+
   protected:
-    // Shared by the drawn kinds: position and visibility follow the control.
+    // How the drawn kinds apply a change: position and visibility follow the
+    // control, anything else repaints the widget.
+    virtual void apply(PropertyId id);
+
+    // The opening every drawn view shares: named after its control, in the
+    // control's font, placed and shown as the control says. A widget that does
+    // not take clicks lets them fall through to what lies under it.
+    enum class Clicks { Taken, FallThrough };
+    void open(QWidget& widget, Clicks clicks);
+
     void applyGeometry();
     void applyVisible();
-    QtToolkit& toolkit() const { return toolkit_; }
+    QtToolkit& toolkit() const;
 
   private:
     Control& control_;
-    QtToolkit& toolkit_;
+    QtFormWindow& window_;
 };
 
 } // namespace bremora

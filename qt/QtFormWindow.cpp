@@ -7,17 +7,17 @@
 #include "QtAccessibility.h"
 #include "QtButton.h"
 #include "QtFrame.h"
-#include "QtGeometry.h"
 #include "QtImage.h"
 #include "QtLabel.h"
+#include "QtPaint.h"
 #include "QtPictures.h"
 #include "QtShape.h"
 #include "QtTimer.h"
 #include "QtToolkit.h"
+#include "QtUnits.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include <algorithm>
@@ -50,48 +50,69 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     setPalette(palette);
     setAutoFillBackground(true);
     if (!layout.icon.empty())
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/") + QString::fromStdString(layout.icon)));
+        setWindowIcon(iconOf(pictureNamed(layout.icon)));
     buildViews();
     stack();
     orderTabs();
     accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
 }
 
-QtFormWindow::~QtFormWindow() = default;
+QtFormWindow::~QtFormWindow() {
+    // The controls outlive this window by a moment: they must not call into
+    // views that are going with it.
+    for (const auto& control : form_.controls())
+        control->attachView(nullptr);
+}
 
-bool QtFormWindow::isMenu() const {
-    return form_.layout().border == BorderStyle::None;
+bool QtFormWindow::isMainWindow() const {
+    return form_.layout().mainWindow;
+}
+
+QtControlView* QtFormWindow::viewOf(const Control& control) const {
+    const auto order = static_cast<std::size_t>(control.order());
+    if (&control.form() != &form_ || order >= views_.size())
+        return nullptr;
+    return views_[order];
 }
 
 void QtFormWindow::buildViews() {
+    views_.reserve(form_.controls().size());
     for (const auto& owned : form_.controls()) {
         Control& control = *owned;
         QWidget* parent = this;
         if (Control* frame = control.container())
-            parent = views_.value(frame)->widget();
+            parent = viewOf(*frame)->widget();
         QtControlView* view = nullptr;
         switch (control.kind()) {
         case ControlKind::CommandButton:
-            view = new QtButton(control, toolkit_, parent);
+            view = new QtButton(control, *this, parent);
             break;
         case ControlKind::Label:
-            view = new QtLabel(control, toolkit_, parent);
+            view = new QtLabel(control, *this, parent);
             break;
         case ControlKind::Image:
-            view = new QtImage(control, toolkit_, parent);
+            view = new QtImage(control, *this, parent);
             break;
         case ControlKind::Frame:
-            view = new QtFrame(control, toolkit_, parent);
+            view = new QtFrame(control, *this, parent);
             break;
         case ControlKind::Shape:
-            view = new QtShape(control, toolkit_, parent);
+            view = new QtShape(control, *this, parent);
             break;
         case ControlKind::Timer:
-            view = new QtTimer(control, toolkit_, this);
+            view = new QtTimer(control, *this, this);
             break;
         }
-        views_.insert(&control, view);
+        views_.push_back(view);
+        control.attachView(view);
     }
+}
+
+void QtFormWindow::updateSpoken() {
+    if (!spokenStale_)
+        return;
+    spokenStale_ = false;
+    accessibility_->update();
 }
 
 void QtFormWindow::stack() {
@@ -99,7 +120,7 @@ void QtFormWindow::stack() {
     // frames back to front above them. Each raise() puts a widget on top.
     std::map<QWidget*, std::vector<const Control*>> byContainer;
     for (const auto& owned : form_.controls())
-        if (QtControlView* view = views_.value(owned.get()); view && view->widget())
+        if (QtControlView* view = viewOf(*owned); view && view->widget())
             byContainer[view->widget()->parentWidget()].push_back(owned.get());
     for (auto& [container, controls] : byContainer) {
         std::stable_sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) {
@@ -108,7 +129,7 @@ void QtFormWindow::stack() {
             return a->order() > b->order();
         });
         for (const Control* control : controls)
-            views_.value(control)->widget()->raise();
+            viewOf(*control)->widget()->raise();
     }
 }
 
@@ -122,7 +143,7 @@ void QtFormWindow::orderTabs() {
         return a->layoutRow().tabIndex < b->layoutRow().tabIndex;
     });
     for (const Control* control : ordered)
-        buttons.push_back(views_.value(control)->widget());
+        buttons.push_back(viewOf(*control)->widget());
     for (std::size_t i = 1; i < buttons.size(); ++i)
         QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
@@ -134,16 +155,11 @@ void QtFormWindow::focusFirstButton() {
             (!first || owned->layoutRow().tabIndex < first->layoutRow().tabIndex))
             first = owned.get();
     if (first)
-        views_.value(first)->widget()->setFocus(Qt::OtherFocusReason);
-}
-
-void QtFormWindow::propertyChanged(Control& control, PropertyId id) {
-    if (QtControlView* view = views_.value(&control))
-        view->propertyChanged(id);
+        viewOf(*first)->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFormWindow::stopTimers() {
-    for (QtControlView* view : std::as_const(views_))
+    for (QtControlView* view : views_)
         view->stop();
 }
 
@@ -158,7 +174,7 @@ void QtFormWindow::centreOnScreen() {
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
-    if (isMenu()) {
+    if (isMainWindow()) {
         // Closed by the window system: the program ends, as no other window is open then.
         event->accept();
         toolkit_.end();
@@ -175,7 +191,7 @@ void QtFormWindow::done(int result) {
 
 void QtFormWindow::reject() {
     // Esc closes a document like its close box; the menu has no such way out.
-    if (!isMenu())
+    if (!isMainWindow())
         QDialog::reject();
 }
 

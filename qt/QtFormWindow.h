@@ -3,12 +3,10 @@
 
 #pragma once
 
-#include "Property.h"
-
 #include <QDialog>
-#include <QHash>
 
 #include <memory>
+#include <vector>
 
 namespace bremora {
 
@@ -20,16 +18,18 @@ class QtWindowAccessibility;
 
 // The window of one loaded form: its client area in the form's colour and
 // size, one view per control (frames as parent widgets of their contents),
-// stacked and tab-ordered as the layout says. Built at load, deleted at unload.
+// stacked and tab-ordered as the layout says. Built at load, when it attaches
+// its views to the controls, and deleted at unload, when it detaches them.
 class QtFormWindow : public QDialog {
   public:
     QtFormWindow(Form& form, QtToolkit& toolkit);
     ~QtFormWindow() override;
 
     Form& form() const { return form_; }
-    QtControlView* viewOf(const Control& control) const { return views_.value(&control); }
+    QtToolkit& toolkit() const { return toolkit_; }
+    // The view of one of this window's controls.
+    QtControlView* viewOf(const Control& control) const;
 
-    void propertyChanged(Control& control, PropertyId id);
     void stopTimers();
     // Centred on the screen, as each window is whenever it is shown.
     void centreOnScreen();
@@ -37,6 +37,10 @@ class QtFormWindow : public QDialog {
     void focusFirstButton();
     // What assistive technology is told of this window.
     QtWindowAccessibility& accessibility() const { return *accessibility_; }
+    // A control changed: what a screen reader hears is read again, once, after
+    // the event that changed it (updateSpoken).
+    void markSpokenStale() { spokenStale_ = true; }
+    void updateSpoken();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,12 +51,15 @@ class QtFormWindow : public QDialog {
     void buildViews();
     void stack();
     void orderTabs();
-    bool isMenu() const;
+    bool isMainWindow() const;
 
     Form& form_;
     QtToolkit& toolkit_;
-    QHash<const Control*, QtControlView*> views_; // owned through the widget tree
+    // In layout order, one per control; owned through the widget tree (a
+    // timer's through the window's object tree).
+    std::vector<QtControlView*> views_;
     std::unique_ptr<QtWindowAccessibility> accessibility_;
+    bool spokenStale_ = false;
 };
 
 } // namespace bremora

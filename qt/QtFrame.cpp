@@ -4,19 +4,16 @@
 #include "QtFrame.h"
 
 #include "Control.h"
-#include "QtGeometry.h"
+#include "QtPaint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace bremora {
 
-QtFrame::QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent)
-    : QWidget(parent), QtControlView(control, toolkit) {
-    setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.layoutRow().fontUsed()));
-    applyGeometry();
-    applyVisible();
+QtFrame::QtFrame(Control& control, QtFormWindow& window, QWidget* parent)
+    : QWidget(parent), QtControlView(control, window) {
+    open(*this, Clicks::Taken);
 }
 
 void QtFrame::paintEvent(QPaintEvent*) {

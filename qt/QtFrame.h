@@ -14,7 +14,7 @@ namespace bremora {
 // from its top-left corner and clipped to it.
 class QtFrame : public QWidget, public QtControlView {
   public:
-    QtFrame(Control& control, QtToolkit& toolkit, QWidget* parent);
+    QtFrame(Control& control, QtFormWindow& window, QWidget* parent);
 
     QWidget* widget() override { return this; }
 

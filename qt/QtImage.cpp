@@ -10,12 +10,9 @@
 
 namespace bremora {
 
-QtImage::QtImage(Control& control, QtToolkit& toolkit, QWidget* parent)
-    : QWidget(parent), QtControlView(control, toolkit) {
-    setObjectName(QString::fromStdString(control.displayName()));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    applyGeometry();
-    applyVisible();
+QtImage::QtImage(Control& control, QtFormWindow& window, QWidget* parent)
+    : QWidget(parent), QtControlView(control, window) {
+    open(*this, Clicks::FallThrough);
 }
 
 const QPixmap& QtImage::atScreenScale(const QPixmap& picture) {

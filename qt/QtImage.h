@@ -15,7 +15,7 @@ namespace bremora {
 // screen each picture pixel becomes a block of whole screen pixels, never a blend.
 class QtImage : public QWidget, public QtControlView {
   public:
-    QtImage(Control& control, QtToolkit& toolkit, QWidget* parent);
+    QtImage(Control& control, QtFormWindow& window, QWidget* parent);
 
     QWidget* widget() override { return this; }
 

@@ -5,7 +5,8 @@
 
 #include "CaptionText.h"
 #include "Control.h"
-#include "QtGeometry.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,14 +35,11 @@ void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
 
 } // namespace
 
-QtLabel::QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent)
-    : QWidget(parent), QtControlView(control, toolkit) {
-    setObjectName(QString::fromStdString(control.displayName()));
-    setFont(qtFont(control.layoutRow().fontUsed()));
+QtLabel::QtLabel(Control& control, QtFormWindow& window, QWidget* parent)
+    : QWidget(parent), QtControlView(control, window) {
     // Clicks fall through to whatever lies under a label.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    open(*this, Clicks::FallThrough);
     place();
-    applyVisible();
 }
 
 void QtLabel::place() {
@@ -67,7 +65,7 @@ void QtLabel::place() {
     setGeometry(box);
 }
 
-void QtLabel::propertyChanged(PropertyId id) {
+void QtLabel::apply(PropertyId id) {
     switch (id) {
     case PropertyId::Caption:
     case PropertyId::Left:
@@ -79,7 +77,7 @@ void QtLabel::propertyChanged(PropertyId id) {
         update();
         break;
     default:
-        QtControlView::propertyChanged(id);
+        QtControlView::apply(id);
         break;
     }
 }

@@ -14,12 +14,13 @@ namespace bremora {
 // container show through; AutoSize labels take the size of their text.
 class QtLabel : public QWidget, public QtControlView {
   public:
-    QtLabel(Control& control, QtToolkit& toolkit, QWidget* parent);
+    QtLabel(Control& control, QtFormWindow& window, QWidget* parent);
 
     QWidget* widget() override { return this; }
-    void propertyChanged(PropertyId id) override;
+
 
   protected:
+    void apply(PropertyId id) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

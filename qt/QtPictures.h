@@ -5,6 +5,7 @@
 
 #include "Picture.h"
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace bremora {
@@ -13,7 +14,11 @@ namespace bremora {
 // control that shows it.
 const QPixmap& pixmapOf(const PictureRef& picture);
 
-// Drops the decoded pixmaps; they must go before the QApplication does.
+// The picture as a window icon, built once per run and shared by every window:
+// a new QIcon per opening would leave its images in Qt's pixmap cache each time.
+const QIcon& iconOf(const PictureRef& picture);
+
+// Drops the decoded pixmaps and icons; they must go before the QApplication does.
 void releasePixmaps();
 
 } // namespace bremora

@@ -4,18 +4,15 @@
 #include "QtShape.h"
 
 #include "Control.h"
-#include "QtGeometry.h"
+#include "QtPaint.h"
 
 #include <QPainter>
 
 namespace bremora {
 
-QtShape::QtShape(Control& control, QtToolkit& toolkit, QWidget* parent)
-    : QWidget(parent), QtControlView(control, toolkit) {
-    setObjectName(QString::fromStdString(control.displayName()));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    applyGeometry();
-    applyVisible();
+QtShape::QtShape(Control& control, QtFormWindow& window, QWidget* parent)
+    : QWidget(parent), QtControlView(control, window) {
+    open(*this, Clicks::FallThrough);
 }
 
 void QtShape::paintEvent(QPaintEvent*) {

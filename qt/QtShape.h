@@ -13,7 +13,7 @@ namespace bremora {
 // outlined one pixel wide in its BorderColor unless its layout hides the outline.
 class QtShape : public QWidget, public QtControlView {
   public:
-    QtShape(Control& control, QtToolkit& toolkit, QWidget* parent);
+    QtShape(Control& control, QtFormWindow& window, QWidget* parent);
 
     QWidget* widget() override { return this; }
 

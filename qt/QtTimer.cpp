@@ -8,20 +8,20 @@
 
 namespace bremora {
 
-QtTimer::QtTimer(Control& control, QtToolkit& toolkit, QObject* parent)
-    : QObject(parent), QtControlView(control, toolkit) {
+QtTimer::QtTimer(Control& control, QtFormWindow& window, QObject* parent)
+    : QObject(parent), QtControlView(control, window) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(control.layoutRow().interval);
     connect(&timer_, &QTimer::timeout, this, [this] { this->toolkit().deliverTick(this->control()); });
-    apply();
+    followEnabled();
 }
 
-void QtTimer::propertyChanged(PropertyId id) {
+void QtTimer::apply(PropertyId id) {
     if (id == PropertyId::Enabled)
-        apply();
+        followEnabled();
 }
 
-void QtTimer::apply() {
+void QtTimer::followEnabled() {
     const bool enabled = control().Enabled && control().layoutRow().interval > 0;
     // Enabling a running timer does not restart it.
     if (enabled && !timer_.isActive())

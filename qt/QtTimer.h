@@ -15,15 +15,18 @@ namespace bremora {
 // more than one pending tick.
 class QtTimer : public QObject, public QtControlView {
   public:
-    QtTimer(Control& control, QtToolkit& toolkit, QObject* parent);
+    QtTimer(Control& control, QtFormWindow& window, QObject* parent);
 
     QWidget* widget() override { return nullptr; }
-    void propertyChanged(PropertyId id) override;
+
     void stop() override { timer_.stop(); }
     bool isRunning() const { return timer_.isActive(); }
 
+  protected:
+    void apply(PropertyId id) override;
+
   private:
-    void apply();
+    void followEnabled();
 
     QTimer timer_;
 };

@@ -5,7 +5,6 @@
 
 #include "Form.h"
 #include "QtAccessibility.h"
-#include "QtControlView.h"
 #include "QtFormWindow.h"
 #include "QtPictures.h"
 #include "RuntimeError.h"
@@ -14,6 +13,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <iostream>
 
 namespace bremora {
@@ -32,20 +32,27 @@ QtToolkit::QtToolkit() : locale_(systemNumberLocale()) {
 }
 
 QtToolkit::~QtToolkit() {
-    for (QtFormWindow* window : std::as_const(windows_))
+    for (QtFormWindow* window : windows_)
         delete window;
     windows_.clear();
     releasePixmaps();
 }
 
+QtFormWindow* QtToolkit::windowOf(const Form& form) const {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&form](const QtFormWindow* window) { return &window->form() == &form; });
+    return it == windows_.end() ? nullptr : *it;
+}
+
 void QtToolkit::formLoaded(Form& form) {
-    windows_.insert(&form, new QtFormWindow(form, *this));
+    windows_.push_back(new QtFormWindow(form, *this));
 }
 
 void QtToolkit::formUnloading(Form& form) {
-    QtFormWindow* window = windows_.take(&form);
+    QtFormWindow* window = windowOf(form);
     if (!window)
         return;
+    std::erase(windows_, window);
     window->stopTimers();
     window->hide();
     // Unloading happens outside the window's own events (after its modal loop,
@@ -54,7 +61,7 @@ void QtToolkit::formUnloading(Form& form) {
 }
 
 void QtToolkit::show(Form& form) {
-    QtFormWindow* window = windows_.value(&form);
+    QtFormWindow* window = windowOf(form);
     if (!window || ended_)
         return;
     window->centreOnScreen();
@@ -66,7 +73,7 @@ void QtToolkit::show(Form& form) {
 }
 
 void QtToolkit::showModal(Form& form) {
-    QtFormWindow* window = windows_.value(&form);
+    QtFormWindow* window = windowOf(form);
     if (!window || ended_)
         return;
     window->centreOnScreen();
@@ -75,27 +82,16 @@ void QtToolkit::showModal(Form& form) {
     // Closed: by its close box, or because the program is ending.
     form.Unload();
     // The keyboard goes back to the window that opened it, with its focus where it was.
-    for (QtFormWindow* other : std::as_const(windows_))
+    for (QtFormWindow* other : windows_)
         if (other->isVisible() && !ended_)
             other->activateWindow();
-}
-
-void QtToolkit::propertyChanged(Control& control, PropertyId id) {
-    if (QtFormWindow* window = windows_.value(&control.form()))
-        window->propertyChanged(control, id);
-}
-
-void QtToolkit::refresh(Control& control) {
-    if (QtFormWindow* window = windows_.value(&control.form()))
-        if (QtControlView* view = window->viewOf(control))
-            view->refreshNow();
 }
 
 void QtToolkit::end() {
     if (ended_)
         return;
     ended_ = true;
-    for (QtFormWindow* window : std::as_const(windows_)) {
+    for (QtFormWindow* window : windows_) {
         window->stopTimers();
         window->hide();
     }
@@ -105,14 +101,14 @@ void QtToolkit::end() {
 void QtToolkit::deliverClick(Control& control) {
     if (!control.isSeen())
         return;
-    deliver(control.form(), [&control] { control.form().Click(control); });
+    deliver([&control] { control.form().Click(control); });
 }
 
 void QtToolkit::deliverTick(Control& timer) {
-    deliver(timer.form(), [&timer] { timer.form().Tick(timer); });
+    deliver([&timer] { timer.form().Tick(timer); });
 }
 
-void QtToolkit::deliver(Form& form, const std::function<void()>& event) {
+void QtToolkit::deliver(const std::function<void()>& event) {
     if (ended_)
         return;
     try {
@@ -124,14 +120,16 @@ void QtToolkit::deliver(Form& form, const std::function<void()>& event) {
         fatal(QStringLiteral("Erreur interne : ") + QString::fromLocal8Bit(error.what()));
         return;
     }
-    // Told once the handler is done, so that every name reads its final value.
-    if (QtFormWindow* window = windows_.value(&form); window && !ended_)
-        window->accessibility().update();
+    // Told once the handler is done, so that every name reads its final value;
+    // only windows whose controls changed read them again.
+    if (!ended_)
+        for (QtFormWindow* window : windows_)
+            window->updateSpoken();
 }
 
 void QtToolkit::fatal(const QString& report) {
     // Nothing may run once a handler has failed: stop every clock first.
-    for (QtFormWindow* window : std::as_const(windows_))
+    for (QtFormWindow* window : windows_)
         window->stopTimers();
     std::cerr << report.toStdString() << std::endl;
     exitCode_ = 1;

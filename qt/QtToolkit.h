@@ -5,10 +5,10 @@
 
 #include "Toolkit.h"
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace bremora {
 
@@ -17,7 +17,7 @@ class QtFormWindow;
 class RuntimeError;
 
 // The window-and-control layer on a real screen: each loaded form becomes a
-// QtFormWindow, each property change is mirrored into its widget, and clicks and
+// QtFormWindow whose views its controls tell of every change, and clicks and
 // ticks are handed back to the form's handlers. An error that leaves a handler
 // is fatal: it is reported in French and the program ends with status 1.
 class QtToolkit : public Toolkit {
@@ -31,16 +31,16 @@ class QtToolkit : public Toolkit {
     void formLoaded(Form& form) override;
     void formUnloading(Form& form) override;
     void show(Form& form) override;
+    // Returns once the window has been closed and unloaded.
     void showModal(Form& form) override;
-    void propertyChanged(Control& control, PropertyId id) override;
-    void refresh(Control& control) override;
     void end() override;
 
     // Events from the widgets.
     void deliverClick(Control& control);
     void deliverTick(Control& timer);
 
-    QtFormWindow* windowOf(const Form& form) const { return windows_.value(&form); }
+    // The window of a loaded form, or null.
+    QtFormWindow* windowOf(const Form& form) const;
     bool ended() const { return ended_; }
     int exitCode() const { return exitCode_; }
 
@@ -49,11 +49,11 @@ class QtToolkit : public Toolkit {
     void setReportSink(std::function<void(const QString&)> sink) { reportSink_ = std::move(sink); }
 
   private:
-    void deliver(Form& form, const std::function<void()>& event);
+    void deliver(const std::function<void()>& event);
     void fatal(const QString& report);
 
     NumberLocale locale_;
-    QHash<const Form*, QtFormWindow*> windows_;
+    std::vector<QtFormWindow*> windows_; // owned; a handful at most
     bool ended_ = false;
     int exitCode_ = 0;
     std::function<void(const QString&)> reportSink_;
