@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
 #include "QtToolkit.h"
 #include "QtTranslations.h"
 

@@ -14,7 +14,9 @@
 #include "Control.h"
 #include "Form2.h"
 #include "QtFormWindow.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "QtToolkit.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,17 +42,19 @@ class TimingToolkit : public QtToolkit {
   public:
     explicit TimingToolkit(const QElapsedTimer& clock) : clock_(clock) {}
 
-    void propertyChanged(Control& control, PropertyId id) override {
-        if (id == PropertyId::Enabled && control.name() == "Timer1" && control.Enabled)
-            enabledAt = now();
-        else if (id == PropertyId::Caption && control.name() == "Label2" && control.Caption.get() != "-1")
-            tickAt.push_back(now());
-        QtToolkit::propertyChanged(control, id);
+    // Each control's view is wrapped in one that notes the moment before
+    // passing the change on, so the figures are taken on the program's own path.
+    void formLoaded(Form& form) override {
+        QtToolkit::formLoaded(form);
+        for (const auto& control : form.controls()) {
+            timed_.push_back(std::make_unique<TimedView>(*this, *control, *control->view()));
+            control->attachView(timed_.back().get());
+        }
     }
 
-    void refresh(Control& control) override {
-        QtToolkit::refresh(control);
-        paintedAt.push_back(now());
+    void formUnloading(Form& form) override {
+        QtToolkit::formUnloading(form);
+        timed_.clear();
     }
 
     void reset() {
@@ -63,8 +68,33 @@ class TimingToolkit : public QtToolkit {
     std::vector<double> paintedAt;
 
   private:
+    class TimedView : public ControlView {
+      public:
+        TimedView(TimingToolkit& toolkit, Control& control, ControlView& inner)
+            : toolkit_(toolkit), control_(control), inner_(inner) {}
+
+        void changed(PropertyId id) override {
+            if (id == PropertyId::Enabled && control_.name() == "Timer1" && control_.Enabled)
+                toolkit_.enabledAt = toolkit_.now();
+            else if (id == PropertyId::Caption && control_.name() == "Label2" && control_.Caption.get() != "-1")
+                toolkit_.tickAt.push_back(toolkit_.now());
+            inner_.changed(id);
+        }
+
+        void refresh() override {
+            inner_.refresh();
+            toolkit_.paintedAt.push_back(toolkit_.now());
+        }
+
+      private:
+        TimingToolkit& toolkit_;
+        Control& control_;
+        ControlView& inner_;
+    };
+
     double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
     const QElapsedTimer& clock_;
+    std::vector<std::unique_ptr<TimedView>> timed_;
 };
 
 double median(std::vector<double> values) {

@@ -14,7 +14,9 @@
 #include "Form2.h"
 #include "HeadlessToolkit.h"
 #include "QtFormWindow.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "QtToolkit.h"
 
 #include <QApplication>

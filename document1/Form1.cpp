@@ -7,7 +7,7 @@
 
 namespace bremora {
 
-Form1::Form1(Toolkit& toolkit) : Form(toolkit, Layout()) {
+Form1::Form1(Toolkit& toolkit) : Form(toolkit, Layout(), Readings()) {
     onClick("cmdserum", [this] { cmdserum_Click(); });
     onClick("cmdmaladie", [this] { cmdmaladie_Click(); });
     onArrayClick("cmdtub", [this](std::int16_t Index) { cmdtub_Click(Index); });

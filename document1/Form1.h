@@ -17,6 +17,8 @@ class Form1 : public Form {
     explicit Form1(Toolkit& toolkit);
 
     static const FormLayout& Layout();
+    // How a screen reader reads the day counter, the banks and the syringes.
+    static std::span<const Reading> Readings();
 
   private:
     void cmdserum_Click();

@@ -17,11 +17,10 @@ constexpr double MarkerOffset = 25;
 constexpr double BarOffset = 60;
 // The quantity never falls below its resting level.
 constexpr double RestingLevel = 30;
-constexpr double LastDay = 38;
 
 } // namespace
 
-Form2::Form2(Toolkit& toolkit) : Form(toolkit, Layout()) {
+Form2::Form2(Toolkit& toolkit) : Form(toolkit, Layout(), Readings()) {
     onClick("cmdgauche", [this] { cmdgauche_Click(); });
     onClick("cmddroite", [this] { cmddroite_Click(); });
     onClick("cmdgauche2", [this] { cmdgauche2_Click(); });
@@ -158,7 +157,7 @@ void Form2::Timer1_Timer() {
         quantite().Caption = TextFromNumber(RestingLevel);
 
     // 6-7. The day's bar, standing on the grid's bottom line.
-    Shape1().Item(IndexFromText(Label2().Caption)).Height = NumberFromText(quantite().Caption) + 30;
+    Shape1().Item(IndexFromText(Label2().Caption)).Height = NumberFromText(quantite().Caption) + BarBase;
     Shape1().Item(IndexFromText(Label2().Caption)).Top =
         quadrillage().Top + quadrillage().Height - Shape1().Item(IndexFromText(Label2().Caption)).Height;
 
@@ -184,7 +183,7 @@ void Form2::BtnRecommencer_Click() {
         cmdgauche2().Visible = true;
     }
     Command1().Visible = true;
-    for (std::int16_t i = 0; i <= 38; ++i)
+    for (std::int16_t i = 0; i <= LastDay; ++i)
         Shape1().Item(i).Visible = false;
     Label1().Caption = TextFromNumber(1);
     Label3().Caption = TextFromNumber(6);

@@ -20,6 +20,14 @@ class Form2 : public Form {
     explicit Form2(Toolkit& toolkit);
 
     static const FormLayout& Layout();
+    // How a screen reader reads the markers and the curve.
+    static std::span<const Reading> Readings();
+
+    // The run ends on this day, its bar Shape1(LastDay) the curve's last.
+    static constexpr int LastDay = 38;
+    // A day's bar stands this many twips taller than the day's quantity, so
+    // that the resting level still shows as a bar.
+    static constexpr double BarBase = 30;
 
   private:
     void cmdgauche_Click();

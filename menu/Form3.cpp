@@ -9,49 +9,6 @@
 
 namespace bremora {
 
-const FormLayout& Form3::Layout() {
-    static const FormLayout layout{
-        .name = "Form3",
-        .caption = "Form3",
-        .border = BorderStyle::None,
-        .clientWidth = 6510,
-        .clientHeight = 2925,
-        .backColor = 0x00800000,
-        .icon = "icon.ico",
-        .controls =
-            {
-                label("Label1", "Bremora", 135, 150, 2040, 435)
-                    .tab(2)
-                    .fore(0x00FF8080)
-                    .clear()
-                    .sized()
-                    .font(16.5, bold, italic),
-                label("Label2", "Immunologie en classe", 195, 495, 585, 195)
-                    .tab(4)
-                    .fore(0x00000080)
-                    .clear()
-                    .sized(),
-                image("Image1", 3090, 120, 3300, 2685).picturing("photograph.jpg"),
-                button("Command1", "document 1  -  injecter divers serums et agents pathogènes       ", 105,
-                       1425, 3930, 660)
-                    .tab(0)
-                    .back(0x00FF8080)
-                    .graphic(),
-                button("Command2", "document 2  -  faire 2 injections séparés dans le temps          ", 105,
-                       2145, 4650, 600)
-                    .tab(1)
-                    .back(0x00FF8080)
-                    .graphic(),
-                button("Command3", "X", 6210, 30, 270, 255)
-                    .tab(3)
-                    .back(0x00FF8080)
-                    .graphic()
-                    .font(8.25, bold),
-            },
-    };
-    return layout;
-}
-
 Form3::Form3(Toolkit& toolkit, Application& application)
     : Form(toolkit, Layout()), application_(application) {
     onClick("Command1", [this] { Command1_Click(); });
@@ -59,12 +16,12 @@ Form3::Form3(Toolkit& toolkit, Application& application)
     onClick("Command3", [this] { Command3_Click(); });
 }
 
-// Opens document 1 and returns when its window has been closed.
+// Opens document 1; the menu takes no input until it is closed.
 void Form3::Command1_Click() {
     application_.document1().Show(Modal);
 }
 
-// Opens document 2 and returns when its window has been closed.
+// Opens document 2; the menu takes no input until it is closed.
 void Form3::Command2_Click() {
     application_.document2().Show(Modal);
 }

@@ -161,8 +161,7 @@ class RecordingToolkit : public HeadlessToolkit {
         bool visible;
         float left, top, height;
     };
-    void refresh(Control& control) override {
-        HeadlessToolkit::refresh(control);
+    void refreshed(const Control& control) override {
         painted.push_back({control.displayName(), control.Visible, control.Left.get(), control.Top.get(),
                            control.Height.get()});
     }

@@ -16,7 +16,9 @@
 #include "Form.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "QtToolkit.h"
 
 #include <QApplication>

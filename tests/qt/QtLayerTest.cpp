@@ -6,7 +6,9 @@
 
 #include "QtTestSupport.h"
 
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "RuntimeError.h"
 
 #include <QAbstractButton>

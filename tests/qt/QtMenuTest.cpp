@@ -9,7 +9,9 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "QtPictures.h"
 
 #include <QApplication>

@@ -4,7 +4,9 @@
 #include "QtTestSupport.h"
 
 #include "QtControlView.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -13,7 +13,9 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "QtAccessibility.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 #include "QtTranslations.h"
 
 #include <QAbstractButton>

@@ -7,7 +7,9 @@
 #include "QtTestSupport.h"
 
 #include "Form1.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -7,7 +7,9 @@
 #include "QtTestSupport.h"
 
 #include "Form2.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,18 +65,46 @@ std::vector<std::pair<int, int>> darkRuns(const QImage& image, int left, int rig
 }
 
 // The Qt screen, noting when each bar is painted and how long painting takes.
+// Each control's real view is wrapped in one that times its Refresh.
 class TimingToolkit : public QtToolkit {
   public:
     TimingToolkit() { clock.start(); }
-    void refresh(Control& control) override {
-        const qint64 start = clock.nsecsElapsed();
-        QtToolkit::refresh(control);
-        painted.push_back(start);
-        paintCost.push_back(clock.nsecsElapsed() - start);
+
+    void formLoaded(Form& form) override {
+        QtToolkit::formLoaded(form);
+        for (const auto& control : form.controls()) {
+            timed.push_back(std::make_unique<TimedView>(*this, *control->view()));
+            control->attachView(timed.back().get());
+        }
     }
+
+    void formUnloading(Form& form) override {
+        QtToolkit::formUnloading(form);
+        timed.clear();
+    }
+
     QElapsedTimer clock;
     std::vector<qint64> painted;
     std::vector<qint64> paintCost;
+
+  private:
+    class TimedView : public ControlView {
+      public:
+        TimedView(TimingToolkit& toolkit, ControlView& inner) : toolkit_(toolkit), inner_(inner) {}
+        void changed(PropertyId id) override { inner_.changed(id); }
+        void refresh() override {
+            const qint64 start = toolkit_.clock.nsecsElapsed();
+            inner_.refresh();
+            toolkit_.painted.push_back(start);
+            toolkit_.paintCost.push_back(toolkit_.clock.nsecsElapsed() - start);
+        }
+
+      private:
+        TimingToolkit& toolkit_;
+        ControlView& inner_;
+    };
+
+    std::vector<std::unique_ptr<TimedView>> timed;
 };
 
 } // namespace

@@ -10,7 +10,9 @@
 
 #include "Form1.h"
 #include "Form2.h"
-#include "QtGeometry.h"
+#include "QtFonts.h"
+#include "QtPaint.h"
+#include "QtUnits.h"
 
 #include <QPainter>
 #include <QSet>
