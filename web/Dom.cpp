@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Dom.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+// Each call hands its texts over as UTF-8 and goes straight to BremoraPage.
+
+// clang-format off
+EM_JS(void, js_numberFormat, (char* buffer, int size), {
+    stringToUTF8(BremoraPage.numberFormat(), buffer, size);
+});
+EM_JS(void, js_openWindow, (int form, const char* name, const char* title, int main, int w, int h,
+                            const char* background, const char* icon), {
+    BremoraPage.openWindow(form, UTF8ToString(name), UTF8ToString(title), main !== 0, w, h,
+                           UTF8ToString(background), UTF8ToString(icon));
+});
+EM_JS(void, js_showWindow, (int form, int modal), { BremoraPage.showWindow(form, modal !== 0); });
+EM_JS(void, js_closeWindow, (int form), { BremoraPage.closeWindow(form); });
+EM_JS(void, js_focusFirst, (int form), { BremoraPage.focusFirst(form); });
+EM_JS(void, js_addControl, (int id, int form, int parent, int kind, const char* name, int index, int z,
+                            int tab, const char* font, int align, int autoSize, const char* centres), {
+    const list = UTF8ToString(centres);
+    BremoraPage.addControl(id, form, parent, kind, UTF8ToString(name), index, z, tab, UTF8ToString(font),
+                           align, autoSize !== 0, list ? list.split(" ").map(Number) : []);
+});
+EM_JS(void, js_setBox, (int id, int x, int y, int w, int h), { BremoraPage.setBox(id, x, y, w, h); });
+EM_JS(void, js_setCaption, (int id, const char* text), { BremoraPage.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, js_setVisible, (int id, int visible), { BremoraPage.setVisible(id, visible !== 0); });
+EM_JS(void, js_setColours, (int id, const char* back, const char* fore, const char* mid, const char* border), {
+    BremoraPage.setColours(id, UTF8ToString(back), UTF8ToString(fore), UTF8ToString(mid), UTF8ToString(border));
+});
+EM_JS(void, js_setPicture, (int id, const char* file), { BremoraPage.setPicture(id, UTF8ToString(file)); });
+EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* description), {
+    BremoraPage.setSpoken(id, role, UTF8ToString(name), UTF8ToString(description));
+});
+EM_JS(void, js_announce, (const char* text), { BremoraPage.announce(UTF8ToString(text)); });
+EM_JS(void, js_startTimer, (int id, int interval), { BremoraPage.startTimer(id, interval); });
+EM_JS(void, js_stopTimer, (int id), { BremoraPage.stopTimer(id); });
+EM_JS(void, js_end, (), { BremoraPage.end(); });
+EM_JS(void, js_fatal, (const char* report), { BremoraPage.fatal(UTF8ToString(report)); });
+// clang-format on
+
+namespace bremora::dom {
+
+std::string numberFormat() {
+    char buffer[64] = {};
+    js_numberFormat(buffer, sizeof buffer);
+    return buffer;
+}
+
+void openWindow(int form, const std::string& name, const std::string& title, bool main, int width,
+                int height, const std::string& background, const std::string& icon) {
+    js_openWindow(form, name.c_str(), title.c_str(), main ? 1 : 0, width, height, background.c_str(),
+                  icon.c_str());
+}
+
+void showWindow(int form, bool modal) {
+    js_showWindow(form, modal ? 1 : 0);
+}
+
+void closeWindow(int form) {
+    js_closeWindow(form);
+}
+
+void focusFirst(int form) {
+    js_focusFirst(form);
+}
+
+void addControl(const ControlElement& e) {
+    std::string centres;
+    for (double centre : e.wordCentres) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%s%.17g", centres.empty() ? "" : " ", centre);
+        centres += number;
+    }
+    js_addControl(e.id, e.form, e.parent, static_cast<int>(e.kind), e.name.c_str(), e.index, e.z, e.tab,
+                  e.font.c_str(), e.alignment, e.autoSize ? 1 : 0, centres.c_str());
+}
+
+void setBox(int id, int x, int y, int width, int height) {
+    js_setBox(id, x, y, width, height);
+}
+
+void setCaption(int id, const std::string& text) {
+    js_setCaption(id, text.c_str());
+}
+
+void setVisible(int id, bool visible) {
+    js_setVisible(id, visible ? 1 : 0);
+}
+
+void setColours(int id, const std::string& back, const std::string& fore, const std::string& midLight,
+                const std::string& border) {
+    js_setColours(id, back.c_str(), fore.c_str(), midLight.c_str(), border.c_str());
+}
+
+void setPicture(int id, const std::string& file) {
+    js_setPicture(id, file.c_str());
+}
+
+void setSpoken(int id, int role, const std::string& name, const std::string& description) {
+    js_setSpoken(id, role, name.c_str(), description.c_str());
+}
+
+void announce(const std::string& text) {
+    js_announce(text.c_str());
+}
+
+void startTimer(int id, int interval) {
+    js_startTimer(id, interval);
+}
+
+void stopTimer(int id) {
+    js_stopTimer(id);
+}
+
+void end() {
+    js_end();
+}
+
+void fatal(const std::string& report) {
+    js_fatal(report.c_str());
+}
+
+} // namespace bremora::dom

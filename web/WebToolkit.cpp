@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WebToolkit.h"
+
+#include "Dom.h"
+#include "Form.h"
+#include "RuntimeError.h"
+#include "WebViews.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace bremora {
+
+namespace {
+
+bool isWindowed(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::Frame;
+}
+
+// The page's number format, "<decimal>\n<group>".
+NumberLocale pageLocale() {
+    const std::string format = dom::numberFormat();
+    const auto cut = format.find('\n');
+    if (cut == std::string::npos || cut == 0)
+        return NumberLocale::english();
+    return {format.substr(0, cut), format.substr(cut + 1)};
+}
+
+} // namespace
+
+WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), id_(id) {
+    const FormLayout& layout = form.layout();
+    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow,
+                    static_cast<int>(std::lround(layout.clientWidth / 15.0)),
+                    static_cast<int>(std::lround(layout.clientHeight / 15.0)), cssColour(layout.backColor),
+                    layout.icon);
+
+    const auto& controls = form.controls();
+    views_.resize(controls.size());
+    timers_.resize(controls.size());
+    spoken_.resize(controls.size());
+    const int count = static_cast<int>(controls.size());
+    for (const auto& owned : controls) {
+        Control& control = *owned;
+        const auto order = static_cast<std::size_t>(control.order());
+        const int viewId = toolkit.newId();
+        toolkit.enrolView(viewId, control);
+        if (control.kind() == ControlKind::Timer) {
+            timers_[order] = std::make_unique<WebTimer>(control, viewId);
+            control.attachView(timers_[order].get());
+            timers_[order]->follow();
+            continue;
+        }
+        std::unique_ptr<WebView> view;
+        switch (control.kind()) {
+        case ControlKind::CommandButton:
+            view = std::make_unique<WebButton>(control, *this, viewId);
+            break;
+        case ControlKind::Label:
+            view = std::make_unique<WebLabel>(control, *this, viewId);
+            break;
+        case ControlKind::Image:
+            view = std::make_unique<WebImage>(control, *this, viewId);
+            break;
+        case ControlKind::Frame:
+            view = std::make_unique<WebFrame>(control, *this, viewId);
+            break;
+        default:
+            view = std::make_unique<WebShape>(control, *this, viewId);
+            break;
+        }
+        // Within a container, buttons and frames above labels, pictures and
+        // shapes; within each group the earlier row is nearer the front.
+        const int z = (isWindowed(control.kind()) ? count : 0) + (count - control.order());
+        int parent = 0;
+        if (const Control* frame = control.container())
+            parent = views_[static_cast<std::size_t>(frame->order())]->id();
+        view->open(parent, z);
+        control.attachView(view.get());
+        views_[order] = std::move(view);
+    }
+    updateSpoken();
+}
+
+WebWindow::~WebWindow() {
+    // The controls outlive this window by a moment: they must not call into
+    // views that are going with it.
+    stopTimers();
+    for (const auto& control : form_.controls())
+        control->attachView(nullptr);
+}
+
+void WebWindow::stopTimers() {
+    for (const auto& timer : timers_)
+        if (timer)
+            timer->stop();
+}
+
+void WebWindow::updateSpoken() {
+    if (!spokenStale_)
+        return;
+    spokenStale_ = false;
+    for (const auto& view : views_) {
+        if (!view)
+            continue;
+        Spoken now;
+        try {
+            now = spokenOf(view->control());
+        } catch (const std::exception&) {
+            continue; // a name that cannot be read keeps the one it had
+        }
+        Spoken& before = spoken_[static_cast<std::size_t>(view->control().order())];
+        if (now == before)
+            continue;
+        dom::setSpoken(view->id(), static_cast<int>(now.role), now.name, now.description);
+        if (!now.announcement.empty() && now.announcement != before.announcement)
+            dom::announce(now.announcement);
+        before = now;
+    }
+}
+
+WebToolkit* WebToolkit::current_ = nullptr;
+
+WebToolkit::WebToolkit() : locale_(pageLocale()) {
+    current_ = this;
+}
+
+WebToolkit::~WebToolkit() {
+    windows_.clear();
+    if (current_ == this)
+        current_ = nullptr;
+}
+
+WebWindow* WebToolkit::windowOf(const Form& form) const {
+    for (const auto& window : windows_)
+        if (&window->form() == &form)
+            return window.get();
+    return nullptr;
+}
+
+void WebToolkit::formLoaded(Form& form) {
+    windows_.push_back(std::make_unique<WebWindow>(form, *this, newId()));
+}
+
+void WebToolkit::formUnloading(Form& form) {
+    WebWindow* window = windowOf(form);
+    if (!window)
+        return;
+    window->stopTimers();
+    for (const auto& control : form.controls())
+        std::erase_if(controlsById_, [&control](const auto& entry) { return entry.second == control.get(); });
+    const int id = window->id();
+    std::erase_if(windows_, [window](const auto& owned) { return owned.get() == window; });
+    dom::closeWindow(id);
+}
+
+void WebToolkit::show(Form& form) {
+    WebWindow* window = windowOf(form);
+    if (!window || ended_)
+        return;
+    dom::showWindow(window->id(), false);
+    dom::focusFirst(window->id());
+}
+
+void WebToolkit::showModal(Form& form) {
+    WebWindow* window = windowOf(form);
+    if (!window || ended_)
+        return;
+    dom::showWindow(window->id(), true);
+    dom::focusFirst(window->id());
+}
+
+void WebToolkit::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (const auto& window : windows_)
+        window->stopTimers();
+    dom::end();
+}
+
+void WebToolkit::click(int id) {
+    const auto it = controlsById_.find(id);
+    if (it == controlsById_.end() || !it->second->isSeen())
+        return;
+    Control& control = *it->second;
+    deliver([&control] { control.form().Click(control); });
+}
+
+void WebToolkit::tick(int id) {
+    const auto it = controlsById_.find(id);
+    if (it == controlsById_.end())
+        return;
+    Control& timer = *it->second;
+    deliver([&timer] { timer.form().Tick(timer); });
+}
+
+void WebToolkit::closed(int windowId) {
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [windowId](const auto& window) { return window->id() == windowId; });
+    if (it == windows_.end())
+        return;
+    // Closed by its close box or Esc: the window unloads, and with it its state.
+    Form& form = (*it)->form();
+    deliver([&form] { form.Unload(); });
+}
+
+void WebToolkit::deliver(const std::function<void()>& event) {
+    if (ended_)
+        return;
+    try {
+        event();
+    } catch (const RuntimeError& error) {
+        fatal(error.frenchReport());
+        return;
+    } catch (const std::exception& error) {
+        fatal(std::string("Erreur interne : ") + error.what());
+        return;
+    }
+    // Once the handler is done, so that every name reads its final value.
+    if (!ended_)
+        for (const auto& window : windows_)
+            window->updateSpoken();
+}
+
+void WebToolkit::fatal(const std::string& report) {
+    // Nothing may run once a handler has failed: every clock stops first.
+    for (const auto& window : windows_)
+        window->stopTimers();
+    std::fprintf(stderr, "%s\n", report.c_str());
+    ended_ = true;
+    dom::fatal(report);
+}
+
+} // namespace bremora
+
+// The page's way in.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void bremora_click(int id) {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->click(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void bremora_tick(int id) {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->tick(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->closed(windowId);
+}
+}

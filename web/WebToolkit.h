@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "SpokenText.h"
+#include "Toolkit.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bremora {
+
+class Control;
+class ControlView;
+class Form;
+class WebTimer;
+class WebToolkit;
+class WebView;
+
+// One loaded window on the page: the main window as a panel in the middle of
+// the page, any other as a modal dialog with a title bar and a close box.
+class WebWindow {
+  public:
+    WebWindow(Form& form, WebToolkit& toolkit, int id);
+    ~WebWindow();
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    Form& form() const { return form_; }
+    int id() const { return id_; }
+
+    void stopTimers();
+    void markSpokenStale() { spokenStale_ = true; }
+    // Tells the page what a screen reader hears, where it changed.
+    void updateSpoken();
+
+  private:
+    Form& form_;
+    int id_;
+    std::vector<std::unique_ptr<WebView>> views_;   // by control, null for timers
+    std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
+    std::vector<Spoken> spoken_;
+    bool spokenStale_ = true;
+};
+
+// The browser toolkit: builds the windows as page elements and takes the
+// page's clicks, clock ticks and closed windows back to the forms. A browser
+// cannot wait inside a handler, so showModal returns at once; what follows a
+// closed document (its unloading, the focus going back to the menu) happens
+// when the page says it has closed.
+class WebToolkit : public Toolkit {
+  public:
+    WebToolkit();
+    ~WebToolkit() override;
+
+    const NumberLocale& locale() const override { return locale_; }
+    void formLoaded(Form& form) override;
+    void formUnloading(Form& form) override;
+    void show(Form& form) override;
+    void showModal(Form& form) override;
+    void end() override;
+
+    // From the page.
+    void click(int id);
+    void tick(int id);
+    void closed(int windowId);
+
+    bool ended() const { return ended_; }
+    int newId() { return nextId_++; }
+    void enrolView(int id, Control& control) { controlsById_[id] = &control; }
+
+    // The one toolkit of the page, for the calls that come from it.
+    static WebToolkit* current() { return current_; }
+
+  private:
+    WebWindow* windowOf(const Form& form) const;
+    void deliver(const std::function<void()>& event);
+    void fatal(const std::string& report);
+
+    static WebToolkit* current_;
+    NumberLocale locale_;
+    std::vector<std::unique_ptr<WebWindow>> windows_;
+    std::map<int, Control*> controlsById_;
+    int nextId_ = 1;
+    bool ended_ = false;
+};
+
+} // namespace bremora

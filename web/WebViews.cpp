@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WebViews.h"
+
+#include "Control.h"
+#include "WebToolkit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace bremora {
+
+namespace {
+
+// The layouts were drawn at 15 twips per pixel: one CSS pixel.
+constexpr double TwipsPerPixel = 15.0;
+
+int pixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb rgbOf(Colour colour) {
+    if (isSystemColour(colour)) {
+        switch (colour & 0xFFu) {
+        case 0x0F: // button face
+            return {224, 224, 224};
+        case 0x05: // window background
+        case 0x14: // button highlight
+            return {255, 255, 255};
+        case 0x10: // button shadow
+            return {160, 160, 160};
+        default: // 0x08 window text, 0x12 button text and the rest
+            return {0, 0, 0};
+        }
+    }
+    return {redOf(colour), greenOf(colour), blueOf(colour)};
+}
+
+std::string css(Rgb c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+// Font sizes in points at 96 dots per inch, whole pixels, like the desktop.
+std::string cssFont(const Font& font) {
+    const long px = std::lround(font.points * 96.0 / 72.0);
+    std::string text;
+    if (font.italic)
+        text += "italic ";
+    if (font.bold)
+        text += "bold ";
+    return text + std::to_string(px) + "px \"Bremora Sans\"";
+}
+
+} // namespace
+
+std::string cssColour(Colour colour) {
+    return css(rgbOf(colour));
+}
+
+std::string cssLighter(Colour colour) {
+    // 15 % more value in HSV; what passes white takes saturation away instead.
+    const Rgb c = rgbOf(colour);
+    const int high = std::max({c.r, c.g, c.b});
+    const int low = std::min({c.r, c.g, c.b});
+    if (high == 0)
+        return css({38, 38, 38});
+    double value = high * 1.15;
+    double saturation = high == 0 ? 0.0 : 255.0 * (high - low) / high;
+    if (value > 255.0) {
+        saturation = std::max(0.0, saturation - (value - 255.0));
+        value = 255.0;
+    }
+    // Scale each channel between the new low and high, keeping the hue.
+    const double newLow = value * (1.0 - saturation / 255.0);
+    auto channel = [&](int x) {
+        if (high == low)
+            return static_cast<int>(std::lround(value));
+        return static_cast<int>(std::lround(newLow + (x - low) * (value - newLow) / (high - low)));
+    };
+    return css({channel(c.r), channel(c.g), channel(c.b)});
+}
+
+WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
+
+void WebView::open(int parent, int z) {
+    const ControlSpec& row = control_.layoutRow();
+    dom::ControlElement element{
+        id_,
+        window_.id(),
+        parent,
+        kind(),
+        control_.name(),
+        row.index ? *row.index : -1,
+        z,
+        row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
+        cssFont(row.fontUsed()),
+        static_cast<int>(row.alignment),
+        row.autoSize,
+        row.wordCentres,
+    };
+    dom::addControl(element);
+    colour();
+    apply(PropertyId::Caption);
+    apply(PropertyId::Picture);
+    place();
+    dom::setVisible(id_, control_.Visible);
+}
+
+void WebView::changed(PropertyId id) {
+    apply(id);
+    window_.markSpokenStale();
+}
+
+void WebView::apply(PropertyId id) {
+    switch (id) {
+    case PropertyId::Visible:
+        dom::setVisible(id_, control_.Visible);
+        break;
+    case PropertyId::Left:
+    case PropertyId::Top:
+    case PropertyId::Width:
+    case PropertyId::Height:
+        place();
+        break;
+    case PropertyId::BackColor:
+        colour();
+        break;
+    default:
+        break;
+    }
+}
+
+void WebView::place() {
+    // Both edges rounded, so that controls that touch in twips touch on screen.
+    const double left = control_.Left.get();
+    const double top = control_.Top.get();
+    const int x = pixels(left);
+    const int y = pixels(top);
+    dom::setBox(id_, x, y, pixels(left + control_.Width.get()) - x, pixels(top + control_.Height.get()) - y);
+}
+
+void WebButton::apply(PropertyId id) {
+    if (id == PropertyId::Caption)
+        dom::setCaption(this->id(), control().Caption);
+    else
+        WebView::apply(id);
+}
+
+void WebButton::colour() {
+    const ControlSpec& row = control().layoutRow();
+    const Colour face = row.graphical ? control().BackColor.get() : ButtonFace;
+    dom::setColours(id(), cssColour(face), cssColour(row.foreColor), cssLighter(face), "");
+}
+
+void WebLabel::apply(PropertyId id) {
+    if (id == PropertyId::Caption)
+        dom::setCaption(this->id(), control().Caption);
+    else
+        WebView::apply(id);
+}
+
+void WebLabel::colour() {
+    const ControlSpec& row = control().layoutRow();
+    dom::setColours(id(), row.transparent ? "transparent" : cssColour(control().BackColor),
+                    cssColour(row.foreColor), "", "");
+}
+
+void WebImage::apply(PropertyId id) {
+    if (id == PropertyId::Picture) {
+        const PictureRef& picture = control().Picture.get();
+        dom::setPicture(this->id(), picture ? picture->file : std::string());
+    } else {
+        WebView::apply(id);
+    }
+}
+
+void WebFrame::apply(PropertyId id) {
+    if (id == PropertyId::Caption)
+        dom::setCaption(this->id(), control().Caption);
+    else
+        WebView::apply(id);
+}
+
+void WebFrame::colour() {
+    dom::setColours(id(), cssColour(control().BackColor), cssColour(control().layoutRow().foreColor), "", "");
+}
+
+void WebShape::apply(PropertyId id) {
+    WebView::apply(id);
+}
+
+void WebShape::colour() {
+    const ControlSpec& row = control().layoutRow();
+    dom::setColours(id(), row.shapeFilled ? cssColour(control().BackColor) : "transparent", "", "",
+                    row.borderShown ? cssColour(row.borderColor) : "");
+}
+
+WebTimer::WebTimer(Control& control, int id) : control_(control), id_(id) {}
+
+void WebTimer::changed(PropertyId id) {
+    if (id == PropertyId::Enabled)
+        follow();
+}
+
+void WebTimer::follow() {
+    const bool enabled = control_.Enabled && control_.layoutRow().interval > 0;
+    // Enabling a running clock does not restart it.
+    if (enabled && !running_) {
+        running_ = true;
+        dom::startTimer(id_, control_.layoutRow().interval);
+    } else if (!enabled) {
+        stop();
+    }
+}
+
+void WebTimer::stop() {
+    if (!running_)
+        return;
+    running_ = false;
+    dom::stopTimer(id_);
+}
+
+} // namespace bremora

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the page shell of bremora.html: the template with its styles, its
+script, the program's pictures and the bundled font, all inline, so that the
+one file loads nothing else. The pictures are the ones the manifest lists; the
+font is cut down to the characters French text needs and compressed as WOFF2.
+emscripten later puts the program itself where the shell says {{{ SCRIPT }}}."""
+
+import argparse
+import base64
+import io
+import json
+import pathlib
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# Latin-1 and the typographic signs French uses beyond it: apostrophe and
+# quotes, dashes, ellipsis, the no-break spaces, oe ligatures, euro.
+FRENCH_UNICODES = (
+    list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) +
+    [0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D,
+     0x2026, 0x202F, 0x20AC]
+)
+
+# The faces the windows use: regular, bold and the menu title's bold italic.
+FACES = [
+    ("LiberationSans-Regular.ttf", "normal", "normal"),
+    ("LiberationSans-Bold.ttf", "bold", "normal"),
+    ("LiberationSans-BoldItalic.ttf", "bold", "italic"),
+]
+
+MIME = {"gif": "image/gif", "jpeg": "image/jpeg", "png": "image/png", "ico": "image/x-icon"}
+
+
+def woff2(path: pathlib.Path) -> bytes:
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern"]
+    options.hinting = False
+    # Its copyright, names and licence stay with the font, as its licence asks.
+    options.name_IDs = [0, 1, 2, 13, 14]
+    options.drop_tables = options.drop_tables + ["FFTM"]
+    options.notdef_outline = True
+    font = TTFont(str(path))
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=FRENCH_UNICODES)
+    subsetter.subset(font)
+    out = io.BytesIO()
+    font.flavor = "woff2"
+    font.save(out)
+    return out.getvalue()
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--manifest", required=True)
+    parser.add_argument("--pictures", required=True)
+    parser.add_argument("--fonts", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+
+    manifest = json.loads(pathlib.Path(args.manifest).read_text(encoding="utf-8"))
+    pictures = {}
+    for picture in manifest["pictures"]:
+        data = (pathlib.Path(args.pictures) / picture["file"]).read_bytes()
+        pictures[picture["file"]] = "data:%s;base64,%s" % (
+            MIME[picture["format"]], base64.b64encode(data).decode("ascii"))
+
+    fonts = []
+    for file, weight, style in FACES:
+        data = woff2(pathlib.Path(args.fonts) / file)
+        fonts.append({"weight": weight, "style": style,
+                      "data": base64.b64encode(data).decode("ascii")})
+
+    assets = "var BremoraAssets = %s;" % json.dumps(
+        {"pictures": pictures, "fonts": fonts}, separators=(",", ":"))
+    page = pathlib.Path(args.template).read_text(encoding="utf-8")
+    page = page.replace("/*STYLE*/", pathlib.Path(args.style).read_text(encoding="utf-8"))
+    page = page.replace("/*ASSETS*/", assets)
+    page = page.replace("/*PAGE*/", pathlib.Path(args.script).read_text(encoding="utf-8"))
+    page = page.replace("ICON_DATA", pictures["icon.ico"])
+    pathlib.Path(args.output).write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
