@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Regenerates every picture and number of the teacher's guide and the pupil's
+# worksheet, then docs/guide-enseignant.html and docs/fiche-eleve.html:
+# builds the program and guide_data, runs the documents headless for the
+# numbers, takes the screenshots from the real program on a virtual screen,
+# and draws the plots.
+#
+#   bash guide/regenerate.sh [build folder]        (default: build-guide)
+#
+# Needs what scripts/dev.sh installs (Xvfb, xdotool, ImageMagick, Pillow,
+# matplotlib).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${1:-$here/build-guide}"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target bremora guide_data -j"$jobs"
+
+E2E_ARTIFACTS="$build/guide-artifacts" \
+    xvfb-run -a -n 271 -s "-screen 0 1024x768x24" \
+    /usr/bin/python3 "$here/guide/screenshots.py" "$build/bremora" "$here/guide/screens"
+/usr/bin/python3 "$here/guide/generate.py" --data-tool "$build/guide/guide_data"
