@@ -87,7 +87,8 @@ def contents(deb):
     files = {line.split()[-1].lstrip(".") for line in listing.splitlines() if not line.startswith("d")}
     expected = {"/usr/bin/bremora", f"/usr/share/applications/{APP_ID}.desktop",
                 f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/bremora.1.gz",
-                "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz"}
+                "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz",
+                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html"}
     expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
     check(files == expected, f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")
     for line in listing.splitlines():
