@@ -18,6 +18,7 @@ so their edge pixels are blended against the colour of the window they will
 be shown on before the alpha is cut at one half.
 """
 
+import json
 import math
 import os
 import random
@@ -1114,37 +1115,73 @@ def draw_tube(colour):
 
 # ---------------------------------------------------------------------------
 
-def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
+def drawings():
+    """Each picture file with the function that writes it."""
+    table = {}
 
-    def out(name):
-        return os.path.join(OUT_DIR, name)
+    icons = {}
 
-    icons = icon_pictures()
-    png32 = save_ico(out("icon.ico"), icons[32])
-    save_png(out("icon.png"), png32)
+    def icon(path):
+        icons.update(icon_pictures())
+        png32 = save_ico(path, icons[32])
+        # The desktop's 32-pixel icon is the .ico's own picture.
+        save_png(os.path.join(OUT_DIR, "icon.png"), png32)
+
+    table["icon.ico"] = icon
+    table["icon.png"] = lambda path: None  # written with icon.ico
     for size in (64, 128, 256):
-        save_png(out("icon-%d.png" % size), icons[size])
+        table["icon-%d.png" % size] = (
+            lambda path, size=size: save_png(path, icons[size]))
 
-    draw_photograph().save(out("photograph.jpg"), "JPEG", quality=90,
-                           subsampling=0, optimize=False)
+    table["photograph.jpg"] = lambda path: draw_photograph().save(
+        path, "JPEG", quality=90, subsampling=0, optimize=False)
+    table["form2_seringue.gif"] = lambda path: save_gif(
+        path, draw_marker("1", MARKER_BLUE), PALE_YELLOW)
+    table["form2_seringue2.gif"] = lambda path: save_gif(
+        path, draw_marker("2", MARKER_RED), PALE_YELLOW)
+    table["form2_quadrillage.gif"] = lambda path: save_gif(
+        path, draw_grid(), PALE_YELLOW)
+    table["form1_imgdepart.gif"] = lambda path: save_gif(
+        path, draw_mouse_alive(), WHITE)
+    table["form1_imgdead.gif"] = lambda path: save_gif(
+        path, draw_mouse_dead(), WHITE)
 
-    save_gif(out("form2_seringue.gif"), draw_marker("1", MARKER_BLUE),
-             PALE_YELLOW)
-    save_gif(out("form2_seringue2.gif"), draw_marker("2", MARKER_RED),
-             PALE_YELLOW)
-    save_gif(out("form2_quadrillage.gif"), draw_grid(), PALE_YELLOW)
+    syringe = {}
 
-    save_gif(out("form1_imgdepart.gif"), draw_mouse_alive(), WHITE)
-    save_gif(out("form1_imgdead.gif"), draw_mouse_dead(), WHITE)
+    def lab_syringe(path, colour):
+        if not syringe:
+            syringe["drawing"] = draw_lab_syringe()
+        drawn, liquid = syringe["drawing"]
+        save_gif(path, drawn, LIGHT_GREY, fixed=[(liquid, colour)])
 
-    syringe, liquid = draw_lab_syringe()
     for index, colour in sorted(LIQUIDS.items()):
-        save_gif(out("form1_seringue%d.gif" % index), syringe, LIGHT_GREY,
-                 fixed=[(liquid, colour)])
-    for index, colour in sorted(LIQUIDS.items()):
-        save_gif(out("form1_tube%d.gif" % index), draw_tube(colour),
-                 LIGHT_GREY)
+        table["form1_seringue%d.gif" % index] = (
+            lambda path, colour=colour: lab_syringe(path, colour))
+        table["form1_tube%d.gif" % index] = (
+            lambda path, colour=colour: save_gif(path, draw_tube(colour),
+                                                 LIGHT_GREY))
+    return table
+
+
+def main():
+    """Draws every picture the manifest lists, and checks each one's size."""
+    with open(os.path.join(HERE, "pictures.json"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    listed = [(p["file"], (p["width"], p["height"])) for p in manifest["pictures"]]
+    listed += [(p["file"], (p["size"], p["size"])) for p in manifest["desktopIcons"]]
+    table = drawings()
+    unknown = [name for name, _ in listed if name not in table]
+    unlisted = sorted(set(table) - {name for name, _ in listed})
+    if unknown or unlisted:
+        raise SystemExit("pictures.json and the drawings differ: no drawing for %s; "
+                         "not in the manifest: %s" % (unknown, unlisted))
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for name, _ in listed:
+        table[name](os.path.join(OUT_DIR, name))
+    for name, size in listed:
+        with Image.open(os.path.join(OUT_DIR, name)) as im:
+            if im.size != size:
+                raise SystemExit("%s is %s, the manifest says %s" % (name, im.size, size))
 
 
 if __name__ == "__main__":

@@ -133,6 +133,86 @@ TEST_F(FormTest, AnUnknownNameIsAProgrammingError) {
     EXPECT_THROW(form.array("Compte"), std::logic_error);
 }
 
+// A window whose handler table was written against another layout: each row
+// names one entry that the test layout cannot take.
+struct MisnamedHandler {
+    const char* name;
+    void (*add)(class HandlerTableForm&);
+};
+
+class HandlerTableForm : public Form {
+  public:
+    explicit HandlerTableForm(Toolkit& toolkit) : Form(toolkit, testing::testLayout()) {}
+    using Form::onArrayClick;
+    using Form::onClick;
+    using Form::onTimer;
+};
+
+class HandlerTableTest : public ::testing::TestWithParam<MisnamedHandler> {};
+
+TEST_P(HandlerTableTest, IsRefusedAtLoadAndLeavesTheWindowUnloaded) {
+    HeadlessToolkit toolkit;
+    HandlerTableForm form(toolkit);
+    GetParam().add(form);
+    EXPECT_THROW(form.Load(), std::logic_error);
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_TRUE(form.controls().empty());
+    EXPECT_TRUE(toolkit.calls().empty()) << "no window may reach the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Misnamed, HandlerTableTest,
+    ::testing::Values(
+        MisnamedHandler{"ClickOnAMisspeltButton", [](HandlerTableForm& f) { f.onClick("dehors", [] {}); }},
+        MisnamedHandler{"ClickOnALabel", [](HandlerTableForm& f) { f.onClick("Compte", [] {}); }},
+        MisnamedHandler{"ClickOnATimer", [](HandlerTableForm& f) { f.onClick("Horloge", [] {}); }},
+        MisnamedHandler{"SingleClickOnAnArray", [](HandlerTableForm& f) { f.onClick("Tableau", [] {}); }},
+        MisnamedHandler{"ArrayClickOnASingle",
+                        [](HandlerTableForm& f) { f.onArrayClick("Dehors", [](std::int16_t) {}); }},
+        MisnamedHandler{"TimerOnAButton", [](HandlerTableForm& f) { f.onTimer("Dehors", [] {}); }},
+        MisnamedHandler{"TimerMissing", [](HandlerTableForm& f) { f.onTimer("Horloge2", [] {}); }},
+        MisnamedHandler{"TwiceTheSameButton",
+                        [](HandlerTableForm& f) {
+                            f.onClick("Dehors", [] {});
+                            f.onClick("Dehors", [] {});
+                        }}),
+    [](const ::testing::TestParamInfo<MisnamedHandler>& info) { return std::string(info.param.name); });
+
+// The table the other tests use fits its layout.
+TEST(HandlerTableTest, TheTestWindowsTableFitsItsLayout) {
+    HeadlessToolkit toolkit;
+    TestForm form(toolkit);
+    EXPECT_NO_THROW(form.Load());
+}
+
+// A property write goes to the control's view and nowhere else; a control
+// without a view (its window not drawn) just keeps the value.
+TEST(ControlViewTest, AWriteReachesOnlyItsOwnControlsView) {
+    struct CountingView : ControlView {
+        std::vector<PropertyId> changes;
+        int refreshes = 0;
+        void changed(PropertyId id) override { changes.push_back(id); }
+        void refresh() override { ++refreshes; }
+    };
+    HeadlessToolkit toolkit;
+    TestForm form(toolkit);
+    form.Load();
+    CountingView dehors, dedans;
+    form.control("Dehors").attachView(&dehors);
+    form.control("Dedans").attachView(&dedans);
+    form.control("Dehors").Caption = "x";
+    form.control("Dehors").Left = 10;
+    form.control("Dehors").Refresh();
+    EXPECT_EQ(dehors.changes, (std::vector<PropertyId>{PropertyId::Caption, PropertyId::Left}));
+    EXPECT_EQ(dehors.refreshes, 1);
+    EXPECT_TRUE(dedans.changes.empty());
+    form.control("Dehors").attachView(nullptr);
+    form.control("Dehors").Caption = "y";
+    EXPECT_EQ(form.control("Dehors").Caption.get(), "y");
+    EXPECT_EQ(dehors.changes.size(), 2u);
+    form.control("Dedans").attachView(nullptr);
+}
+
 TEST(FormLocaleTest, HandlersReadCaptionsByTheToolkitsLocale) {
     HeadlessToolkit toolkit(NumberLocale::french());
     TestForm form(toolkit);

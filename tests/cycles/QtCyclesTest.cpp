@@ -49,6 +49,9 @@ constexpr int RealTickEvery = 20;
 // Qt and the C library set up their caches and pools the first times round.
 constexpr int WarmUpCycles = 2 * RealTickEvery;
 constexpr long AllowedGrowthKilobytes = 1024;
+constexpr int FastOpenings = 2000;
+// The icon that was built anew at each opening cost about 5 kB each time.
+constexpr double AllowedGrowthPerOpeningKilobytes = 0.5;
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back in quarantine, so the process grows
@@ -110,6 +113,33 @@ class QtCyclesTest : public QObject {
         if (MeasureResidentMemory)
             QVERIFY2(after - before < AllowedGrowthKilobytes,
                      qPrintable(QStringLiteral("grew by %1 kB").arg(after - before)));
+    }
+
+    // Many quick openings show a slow slope that 200 varied cycles hide: a
+    // window that leaves a few kilobytes behind (an icon's images in Qt's
+    // pixmap cache, say) grows the process by megabytes over a school day.
+    void fastOpeningsLeaveNoSlope_data() { openAndCloseTwoHundredTimes_data(); }
+
+    void fastOpeningsLeaveNoSlope() {
+        QFETCH(int, document);
+        document_ = document;
+        const int openings = MeasureResidentMemory ? FastOpenings : FastOpenings / 10;
+        long halfway = 0;
+        for (int opening = 0; opening < openings; ++opening) {
+            if (opening == openings / 2)
+                halfway = residentKilobytes();
+            // Case 0 of the cycles: opened and closed at once.
+            openDoSomethingAndClose(0);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const long after = residentKilobytes();
+        const double perOpening = static_cast<double>(after - halfway) / (openings - openings / 2);
+        std::printf("document %d: %d quick openings; over the second half %+ld kB, %.2f kB per opening\n",
+                    document, openings, after - halfway, perOpening);
+        if (MeasureResidentMemory)
+            QVERIFY2(perOpening < AllowedGrowthPerOpeningKilobytes,
+                     qPrintable(QStringLiteral("%1 kB per opening").arg(perOpening)));
     }
 
   private:
