@@ -14,12 +14,16 @@ var BremoraPage = (function () {
 
   // The bundled font, registered from the data in this file before the
   // program starts, so that the first frame already measures with it.
-  const fontsReady = Promise.all(BremoraAssets.fonts.map(function (face) {
+  const faces = BremoraAssets.fonts.map(function (face) {
     const bytes = Uint8Array.from(atob(face.data), function (c) { return c.charCodeAt(0); });
     const font = new FontFace(FAMILY, bytes.buffer, { weight: face.weight, style: face.style });
     document.fonts.add(font);
-    return font.load();
-  }));
+    return font;
+  });
+  const fontsReady = Promise.all(faces.map(function (font) { return font.load(); }));
+  function fontsLoaded() {
+    return faces.every(function (font) { return font.status === "loaded"; });
+  }
 
   const controls = new Map(); // id -> control record
   const windows = new Map();  // form id -> window record
@@ -488,7 +492,7 @@ var BremoraPage = (function () {
   }
 
   return {
-    fontsReady: fontsReady, numberFormat: numberFormat,
+    fontsReady: fontsReady, fontsLoaded: fontsLoaded, numberFormat: numberFormat,
     openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow, focusFirst: focusFirst,
     addControl: addControl, setBox: setBox, setCaption: setCaption, setVisible: setVisible,
     setColours: setColours, setPicture: setPicture, setSpoken: setSpoken, announce: announce,
@@ -497,7 +501,10 @@ var BremoraPage = (function () {
 })();
 
 var Module = {
+  // Browsers read a font given as data at once; should one take its time,
+  // the program waits for it rather than measure with another font.
   preRun: [function () {
+    if (BremoraPage.fontsLoaded()) return;
     addRunDependency("fonts");
     BremoraPage.fontsReady.then(function () { removeRunDependency("fonts"); },
                                 function () { removeRunDependency("fonts"); });

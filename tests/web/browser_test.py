@@ -1,0 +1,271 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""bremora.html end to end in headless Chromium, opened from file://.
+
+    browser_test.py PAGE menu|document1|document2|keyboard|accessibility|requests [MODEL]
+
+document2 needs MODEL, the JSON of the headless curve model (curve_model)."""
+
+import json
+import sys
+import time
+
+from selenium.webdriver.common.keys import Keys
+
+from web_e2e import Failure, Page, check, wait_for
+
+DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
+DOCUMENT2 = "document 2 - Injections séparées dans le temps"
+
+
+def twips_box(left, top, width, height):
+    x, y = round(left / 15), round(top / 15)
+    return {"x": x, "y": y, "w": round((left + width) / 15) - x, "h": round((top + height) / 15) - y}
+
+
+def test_menu(html, _):
+    with Page(html) as page:
+        check(page.js("return document.documentElement.lang") == "fr", "the page is not in French")
+        check(page.js("return document.title").startswith("Bremora"), "the title does not name Bremora")
+        icon = page.js("const l = document.querySelector('link[rel=icon]'); return l && l.href")
+        check(icon and icon.startswith("data:image/x-icon;base64,"), "no icon inside the page")
+        client = page.element("Form3")
+        check((client.size["width"], client.size["height"]) == (434, 195),
+              "the menu is %s, expected 434 x 195" % client.size)
+        # A centred panel on the page.
+        centre = page.js("const r = document.querySelector('[data-form=Form3]').getBoundingClientRect();"
+                         "return [r.left + r.width / 2 - innerWidth / 2, r.top + r.height / 2 - innerHeight / 2];")
+        check(all(abs(d) <= 1 for d in centre), "the menu is off centre by %s" % centre)
+        layout = {
+            "Command1": (105, 1425, 3930, 660), "Command2": (105, 2145, 4650, 600),
+            "Command3": (6210, 30, 270, 255), "Image1": (3090, 120, 3300, 2685),
+        }
+        for name, box in layout.items():
+            check(page.box("Form3", name) == twips_box(*box), "%s at %s" % (name, page.box("Form3", name)))
+        check(page.caption("Form3", "Command3") == "X", "the last button is not X")
+        check(page.focused() == ["Command1", None], "document 1's button has not the focus at start")
+        check(page.js("return BremoraPage.numberFormat()").startswith(","),
+              "a French browser does not give ',' as decimal separator")
+
+        # X ends the program as a page can.
+        page.click("Form3", "Command3")
+        wait_for(lambda: "terminé" in page.js("return document.body.innerText"), 2,
+                 "no message after X")
+        text = page.js("return document.body.innerText")
+        check("rechargez" in text, "the message does not say how to start again: %r" % text)
+        check(not page.js("return document.querySelector('[data-form]')"), "a window is left after X")
+        check(not page.console_errors(), "errors: %s" % page.console_errors())
+
+
+def choose_and_watch(page, serum, culture):
+    """Takes a serum and a culture, injects them and records, at every change
+    of the day counter, the counter and what the result picture shows."""
+    page.click("Form1", "cmdserum")
+    page.click("Form1", "cmdtub", serum)
+    page.click("Form1", "cmdmaladie")
+    page.click("Form1", "cmdtub", culture)
+    page.click("Form1", "cmdexp")
+    page.js("""
+        window.days = [];
+        const counter = document.querySelector('[data-form=Form1] [data-control=compteur]');
+        const result = document.querySelector('[data-form=Form1] [data-control=imgresult]');
+        new MutationObserver(() => {
+            const day = Array.from(counter.querySelectorAll('.line')).map(l => l.textContent).join(' ');
+            window.days.push([day, result.alt, performance.now()]);
+        }).observe(counter, {subtree: true, childList: true, characterData: true});""")
+    page.click("Form1", "cmdinjecter")
+    injected = time.monotonic()
+    wait_for(lambda: any(d[0] == "6" for d in page.js("return window.days")), 9, "day 6 never came")
+    time.sleep(1.6)
+    days = page.js("return window.days")
+    return days, time.monotonic() - injected
+
+
+def test_document1(html, _):
+    with Page(html) as page:
+        page.click("Form3", "Command1")
+        check(page.open_dialog() == "Form1", "document 1 did not open")
+        title = page.js("return document.querySelector('dialog.window[open] .caption').textContent")
+        check(title == DOCUMENT1, "title %r" % title)
+        client = page.element("Form1")
+        check((client.size["width"], client.size["height"]) == (586, 443), "document 1 is %s" % client.size)
+        check(not page.shown("Form1", "Frmexp"), "the experiment is shown at load")
+
+        # The tetanus serum does not protect against the diphtheria bacillus.
+        days, _ = choose_and_watch(page, 2, 5)
+        shown = [d[0] for d in days]
+        check(shown[-1] == "6" and shown.count("6") == 1, "the counter went %s" % shown)
+        check(page.caption("Form1", "compteur") == "6", "the counter moved on after day 6")
+        by_day = {d[0]: d[1] for d in days}
+        check(by_day.get("4") == "Souris morte", "on day 4 the picture is %r, expected the dead mouse" % by_day.get("4"))
+        check(by_day.get("3") != "Souris morte", "the mouse was dead before day 4")
+        ticks = [d[2] for d in days]
+        steps = [b - a for a, b in zip(ticks, ticks[1:])]
+        check(all(900 < s < 1100 for s in steps), "days not one second apart: %s" % steps)
+
+        # Closing the window unloads it; the menu gets the keyboard back.
+        page.driver.find_element("css selector", "dialog.window[open] .close").click()
+        wait_for(lambda: page.open_dialog() is None, 2, "document 1 did not close")
+        check(page.focused() == ["Command1", None], "the focus did not go back to document 1's button")
+
+        # Opened again it starts afresh; the diphtheria serum protects.
+        page.click("Form3", "Command1")
+        check(not page.shown("Form1", "Frmexp"), "the experiment is still shown after reopening")
+        days, _ = choose_and_watch(page, 1, 5)
+        by_day = {d[0]: d[1] for d in days}
+        check(by_day.get("4") == "Souris en bonne santé", "on day 4 the picture is %r, expected alive" % by_day.get("4"))
+        check(not page.console_errors(), "errors: %s" % page.console_errors())
+
+
+SET_UPS = {"A": [], "B": ["Command1"], "C": ["Command1", "cmddroite2", "cmddroite2"]}
+
+
+def run_document2(page, clicks):
+    for name in clicks:
+        page.click("Form2", name)
+    page.js("""
+        const bar = document.querySelector('[data-form=Form2] [data-control=Shape1][data-index="38"]');
+        window.finished = null;
+        new MutationObserver(() => { if (!bar.hidden && !window.finished) window.finished = performance.now(); })
+            .observe(bar, {attributes: true});
+        window.started = performance.now();""")
+    page.click("Form2", "cmdGO")
+    wait_for(lambda: page.js("return window.finished"), 15, "the bar of day 38 never came")
+    return page.js("return window.finished - window.started")
+
+
+def test_document2(html, model_path):
+    with open(model_path, encoding="utf-8") as f:
+        model = json.load(f)
+    with Page(html) as page:
+        page.click("Form3", "Command2")
+        check(page.open_dialog() == "Form2", "document 2 did not open")
+        client = page.element("Form2")
+        check((client.size["width"], client.size["height"]) == (649, 501), "document 2 is %s" % client.size)
+        for name, clicks in SET_UPS.items():
+            took = run_document2(page, clicks)
+            # 39 ticks of 250 ms from the click, the first one interval after it.
+            check(9700 < took < 9900, "set-up %s: day 38 came after %.0f ms" % (name, took))
+            for i, expected in enumerate(model[name]):
+                box = page.box("Form2", "Shape1", i)
+                seen = page.shown("Form2", "Shape1", i)
+                got = dict(box, visible=seen)
+                check(got == expected, "set-up %s, bar %d: page %s, model %s" % (name, i, got, expected))
+            time.sleep(0.6)
+            after = [dict(page.box("Form2", "Shape1", i), visible=page.shown("Form2", "Shape1", i)) for i in range(39)]
+            check(after == model[name], "set-up %s: the curve moved after day 38" % name)
+            page.click("Form2", "BtnRecommencer")
+            check(not any(page.shown("Form2", "Shape1", i) for i in range(39)), "Recommencer left bars")
+            check(page.shown("Form2", "cmdGO"), "Commencer did not come back")
+            # Each set-up starts from a fresh window, in one-injection mode.
+            page.keys(Keys.ESCAPE)
+            wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
+            page.click("Form3", "Command2")
+        check(not page.console_errors(), "errors: %s" % page.console_errors())
+
+
+def test_keyboard(html, _):
+    with Page(html) as page:
+        # Document 1, keys only: Enter opens it from the focused menu button.
+        page.keys(Keys.ENTER)
+        wait_for(lambda: page.open_dialog() == "Form1", 2, "Enter did not open document 1")
+        for control, index in (("cmdserum", None), ("cmdtub", 2), ("cmdmaladie", None), ("cmdtub", 5),
+                               ("cmdexp", None), ("cmdinjecter", None)):
+            page.tab_to(control, index)
+            page.keys(Keys.SPACE)
+        wait_for(lambda: page.caption("Form1", "compteur") == "6", 9, "the counter never reached 6")
+        check(page.picture("Form1", "imgresult")[0] == "Souris morte", "the mouse is not dead")
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 1")
+        check(page.focused() == ["Command1", None], "the focus did not come back to the menu")
+
+        # Document 2: Tab to its button, Space, then two injections and Commencer.
+        page.tab_to("Command2")
+        page.keys(Keys.SPACE)
+        wait_for(lambda: page.open_dialog() == "Form2", 2, "Space did not open document 2")
+        for control in ("Command1", "cmdGO"):
+            page.tab_to(control)
+            page.keys(Keys.ENTER)
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 12, "the run did not finish")
+        page.tab_to("BtnRecommencer")
+        page.keys(Keys.ENTER)
+        check(not page.shown("Form2", "Shape1", 38), "Recommencer by keyboard left the curve")
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
+        check(page.focused() == ["Command2", None], "the focus did not come back to document 2's button")
+        # The menu cannot be closed by Esc; X by keyboard ends the program.
+        page.keys(Keys.ESCAPE)
+        check(page.element("Form3").is_displayed(), "Esc closed the menu")
+        page.tab_to("Command3")
+        page.keys(Keys.ENTER)
+        wait_for(lambda: "terminé" in page.js("return document.body.innerText"), 2, "X by keyboard did not end")
+
+
+def names(tree, role):
+    return [name for r, name in tree if r == role]
+
+
+def test_accessibility(html, _):
+    with Page(html) as page:
+        tree = page.accessibility_tree()
+        buttons = names(tree, "button")
+        check("document 1  -  injecter divers serums et agents pathogènes" in buttons
+              or "document 1 - injecter divers serums et agents pathogènes" in buttons,
+              "menu buttons read %s" % buttons)
+        check("X" in buttons, "no X button in %s" % buttons)
+        check("Photographie au microscope d'un bacille" in names(tree, "image"),
+              "the photograph is read %s" % names(tree, "image"))
+
+        page.click("Form3", "Command1")
+        page.click("Form1", "cmdserum")
+        tree = page.accessibility_tree()
+        check(DOCUMENT1 in names(tree, "dialog"), "the window is read %s" % names(tree, "dialog"))
+        check("Banque de sérums" in names(tree, "button"), "buttons read %s" % names(tree, "button"))
+        check("Banque de sérums" in names(tree, "group"), "the bank is read %s" % names(tree, "group"))
+        tubes = [name for name in names(tree, "image") if name.startswith("Tube à essai")]
+        check(len(tubes) == 4 and "Tube à essai : Animal guéri du tétanos" in tubes, "tubes read %s" % tubes)
+        check(not any(name == "" for name in names(tree, "button")), "a button without a name")
+        # The menu behind the modal window is out of reach.
+        check("X" not in names(tree, "button"), "the menu is still reachable behind document 1")
+
+
+def test_requests(html, _):
+    with Page(html) as page:
+        page.click("Form3", "Command1")
+        page.click("Form1", "cmdserum")
+        page.keys(Keys.ESCAPE)
+        page.click("Form3", "Command2")
+        time.sleep(0.5)
+        own = page.url
+        outside = [u for u in page.requests() if u != own and not u.startswith("data:")]
+        check(not outside, "requests outside the file: %s" % outside)
+        resources = page.js("return performance.getEntriesByType('resource').map(e => e.name)"
+                            ".filter(n => !n.startsWith('data:'))")
+        check(not resources, "resources loaded: %s" % resources)
+        check(not page.console_errors(), "errors: %s" % page.console_errors())
+
+
+TESTS = {
+    "menu": test_menu,
+    "document1": test_document1,
+    "document2": test_document2,
+    "keyboard": test_keyboard,
+    "accessibility": test_accessibility,
+    "requests": test_requests,
+}
+
+
+def main():
+    html, name = sys.argv[1], sys.argv[2]
+    extra = sys.argv[3] if len(sys.argv) > 3 else None
+    try:
+        TESTS[name](html, extra)
+    except Failure as failure:
+        print("FAIL %s: %s" % (name, failure))
+        sys.exit(1)
+    print("ok %s" % name)
+
+
+if __name__ == "__main__":
+    main()

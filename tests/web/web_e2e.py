@@ -1,0 +1,169 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Drives bremora.html in Debian's headless Chromium from outside, through
+chromedriver, as a pupil would use it: clicks and keys on the page's elements,
+which the page marks with data-form, data-control and data-index."""
+
+import json
+import os
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+CHROMIUM = os.environ.get("BREMORA_CHROMIUM", "/usr/bin/chromium")
+CHROMEDRIVER = os.environ.get("BREMORA_CHROMEDRIVER", "/usr/bin/chromedriver")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(condition, seconds, message, step=0.02):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(message)
+        time.sleep(step)
+
+
+def selector(form, control=None, index=None):
+    s = '[data-form="%s"]' % form
+    if control:
+        s += ' [data-control="%s"]' % control
+        if index is not None:
+            s += '[data-index="%d"]' % index
+    return s
+
+
+class Page:
+    """One Chromium showing the page, at 100 % unless told otherwise."""
+
+    def __init__(self, html, language="fr-FR", scale=1, size=(1024, 768)):
+        self.url = "file://" + os.path.abspath(html)
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                         "--no-first-run", "--lang=" + language,
+                         "--force-device-scale-factor=%g" % scale, "--window-size=%d,%d" % size):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.get(self.url)
+        wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector("Form3")), 10,
+                 "the menu never appeared")
+
+    def close(self):
+        self.driver.quit()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, form, control=None, index=None):
+        found = self.driver.find_elements(By.CSS_SELECTOR, selector(form, control, index))
+        check(found, "no element %s" % selector(form, control, index))
+        return found[0]
+
+    def click(self, form, control, index=None):
+        element = self.element(form, control, index)
+        check(element.is_displayed(), "%s is not shown" % selector(form, control, index))
+        element.click()
+
+    def caption(self, form, control, index=None):
+        """A label's or button's caption as drawn: its lines, joined."""
+        return self.js("""
+            const el = document.querySelector(arguments[0]);
+            if (!el) return null;
+            const lines = Array.from(el.querySelectorAll('.line')).map(l => l.textContent);
+            return lines.join(' ');""", selector(form, control, index))
+
+    def shown(self, form, control, index=None):
+        return self.js("""
+            let el = document.querySelector(arguments[0]);
+            if (!el) return false;
+            for (; el; el = el.parentElement) if (el.hidden) return false;
+            return true;""", selector(form, control, index))
+
+    def box(self, form, control, index=None):
+        """The element's box in its container, in CSS pixels, as placed."""
+        return self.js("""
+            const el = document.querySelector(arguments[0]);
+            return el && {x: parseFloat(el.style.left), y: parseFloat(el.style.top),
+                          w: parseFloat(el.style.width), h: parseFloat(el.style.height)};""",
+                       selector(form, control, index))
+
+    def picture(self, form, control, index=None):
+        """The alt text of a picture control, and whether it shows a drawing."""
+        return self.js("""
+            const el = document.querySelector(arguments[0]);
+            return el && [el.alt, el.getAttribute('src') || ''];""", selector(form, control, index))
+
+    def open_dialog(self):
+        return self.js("const d = document.querySelector('dialog.window[open]'); "
+                       "return d ? d.querySelector('[data-form]').dataset.form : null;")
+
+    def focused(self):
+        return self.js("const e = document.activeElement; "
+                       "return e && e.dataset.control ? [e.dataset.control, e.dataset.index ?? null] : null;")
+
+    def keys(self, *keys):
+        """Keys typed into whatever has the focus, as a keyboard does."""
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def tab_to(self, control, index=None, most=40):
+        """Presses Tab until the named button has the focus."""
+        want = [control, None if index is None else str(index)]
+        for _ in range(most):
+            if self.focused() == want:
+                return
+            self.keys(Keys.TAB)
+        raise Failure("Tab never reached %s(%s)" % (control, index))
+
+    def screenshot(self, path, form=None):
+        if form is None:
+            self.driver.save_screenshot(path)
+        else:
+            self.element(form).screenshot(path)
+
+    def requests(self):
+        """Every URL the page asked for, from Chromium's network log."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message.get("method") == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def console_errors(self):
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def accessibility_tree(self):
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        out = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            role = node.get("role", {}).get("value", "")
+            name = node.get("name", {}).get("value", "")
+            out.append((role, name))
+        return out
