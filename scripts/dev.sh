@@ -6,6 +6,7 @@
 #
 #   bash scripts/dev.sh start   install what is missing, build, start the program
 #   bash scripts/dev.sh test    install what is missing, build, run every test
+#   bash scripts/dev.sh web     install what is missing, build build-web/bremora.html
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,6 +26,8 @@ packages=(
     dpkg-dev file man-db lintian appstream desktop-file-utils
     reuse
     python3-matplotlib chromium poppler-utils
+    emscripten googletest python3-fonttools python3-brotli
+    chromium-driver python3-selenium firefox-esr
 )
 
 install_missing() {
@@ -43,6 +46,23 @@ install_missing() {
 configure_and_build() {
     cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$build" -j"$jobs"
+}
+
+# The browser build: the same sources compiled to WebAssembly by emscripten,
+# into one page. emscripten finds its own JavaScript modules through NODE_PATH
+# when Node.js is not Debian's.
+web_build() {
+    local web="$here/build-web"
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    emcmake cmake -S "$here" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+    cmake --build "$web" -j"$jobs" "$@"
+}
+
+# Its tests: the headless suites under Node.js, then the page in headless
+# Chromium and Firefox.
+web_test() {
+    web_build
+    (cd "$here/build-web" && ctest --output-on-failure -j"$jobs")
 }
 
 case "${1:-}" in
@@ -73,9 +93,15 @@ test)
     LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j"$jobs"
+    web_test
+    ;;
+web)
+    install_missing
+    web_build --target bremora_html >&2
+    echo "$here/build-web/bremora.html"
     ;;
 *)
-    echo "usage: bash scripts/dev.sh start|test" >&2
+    echo "usage: bash scripts/dev.sh start|test|web" >&2
     exit 64
     ;;
 esac
