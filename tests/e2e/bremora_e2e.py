@@ -86,9 +86,24 @@ class Program:
         """Clicks the centre of a control given by its layout position in twips."""
         self.click(window, px(container[0] + left + width / 2), px(container[1] + top + height / 2))
 
+    def focus(self, window, timeout=10.0):
+        """Gives the window the keyboard focus and waits until the X server
+        has it there. Under bare Xvfb there is no window manager to activate
+        windows, so the focus is set directly."""
+        try:
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            pass
+        wait_for_focus(window, timeout)
+
     def key(self, window, *keys):
+        """Keys typed as a keyboard would (XTEST), into the window given the
+        focus first. Sent to a window by id instead (xdotool key --window),
+        they are synthetic events, and a key whose release finds its window
+        gone stays held down in the server, repeating into later windows."""
+        self.focus(window)
         for k in keys:
-            subprocess.run(["xdotool", "key", "--window", window, k], check=True)
+            subprocess.run(["xdotool", "key", k], check=True)
             time.sleep(0.1)
 
     # --- looking -------------------------------------------------------------
@@ -117,6 +132,21 @@ class Program:
             self.process.wait()
         out, err = self.process.communicate()
         return out.decode(errors="replace"), err.decode(errors="replace")
+
+
+def focused_window():
+    out = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True)
+    return out.stdout.strip()
+
+
+def wait_for_focus(window, timeout=10.0):
+    """Waits until the X keyboard focus is on this window."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if focused_window() == window:
+            return
+        time.sleep(0.05)
+    raise Failure(f"the keyboard focus is on window {focused_window()}, not on {window}")
 
 
 def close_enough(colour, expected, tolerance=8):

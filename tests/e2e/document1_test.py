@@ -7,7 +7,6 @@ serum the diphtheria bacillus kills the mouse on day 4; with the diphtheria
 serum the same culture leaves it alive. The clock stops on day 6."""
 
 import os
-import subprocess
 import time
 
 from PIL import Image
@@ -130,9 +129,7 @@ def scenario(program):
     check(outcome == "healthy", f"diphtheria serum with diphtheria bacillus: the mouse is {outcome}, expected alive")
 
     # Esc closes the document (no window manager, hence no close box); X ends.
-    # xdotool reports an error once the window it typed into has gone, so its
-    # status says nothing here: window_gone is the check.
-    subprocess.run(["xdotool", "key", "--window", window, "Escape"], capture_output=True)
+    program.key(window, "Escape")
     program.window_gone(TITLE)
     program.click_twips(menu, 6210, 30, 270, 255)
     status = program.wait_exit()

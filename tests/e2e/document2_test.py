@@ -9,7 +9,6 @@ clears the curve and brings the injections back; Esc closes the window and
 "X" ends the program."""
 
 import os
-import subprocess
 import time
 
 from bremora_e2e import check, close_enough, px, run
@@ -127,10 +126,8 @@ def scenario(program):
     check(marker_left(shot, blue=False) == first_at_load + px(3115) - px(780),
           "the second syringe is not back on day 12")
 
-    # Esc closes the document (no window manager, hence no close box). xdotool
-    # reports an error once the window it typed into has gone, so its status
-    # says nothing here: window_gone is the check.
-    subprocess.run(["xdotool", "key", "--window", document, "Escape"], capture_output=True)
+    # Esc closes the document (no window manager, hence no close box).
+    program.key(document, "Escape")
     program.window_gone(TITLE)
     program.click_twips(menu, *COMMAND3)
     status = program.wait_exit()

@@ -10,22 +10,7 @@ the key held down and repeating."""
 import subprocess
 import time
 
-from bremora_e2e import Failure
-
-
-def focused_window():
-    out = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True)
-    return out.stdout.strip()
-
-
-def wait_for_focus(window, timeout=10.0):
-    """Waits until the X keyboard focus is on this window."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if focused_window() == window:
-            return
-        time.sleep(0.05)
-    raise Failure(f"the keyboard focus is on window {focused_window()}, not on {window}")
+from bremora_e2e import wait_for_focus
 
 
 def keys(window, *names, pause=0.15):

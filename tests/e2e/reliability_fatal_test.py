@@ -12,7 +12,6 @@ Each row below is one run of the program."""
 
 import os
 import subprocess
-import time
 
 from bremora_e2e import Failure, Program, check
 
@@ -78,15 +77,6 @@ class SeamedProgram(Program):
         self.click_twips(window, *box, container=frame)
 
 
-def type_keys(window, keys):
-    """Keys typed as a keyboard would, to the window given the focus. Sent to a
-    window by id instead, a key whose release finds the window gone stays held
-    down in the server, repeating into every later window."""
-    subprocess.run(["xdotool", "windowfocus", window], check=True)
-    subprocess.run(["xdotool", "key", keys], check=True)
-    time.sleep(0.1)
-
-
 def scenario(program, case, index):
     name, window, before, (control, text), after, number, error, where = case
     menu = program.window("Form3")
@@ -107,7 +97,7 @@ def scenario(program, case, index):
     check(red > 100, f"the message box shows no critical icon ({red} red pixels)")
 
     # Closing the report ends the program, with a status that tells of the failure.
-    type_keys(box, "Return")
+    program.key(box, "Return")
     status = program.wait_exit(timeout=15)
     check(status != 0, f"the program ended with status {status} after a fatal error")
     out, err = program.stop()

@@ -9,7 +9,6 @@ earlier run reaches it. Both are then run to the end. The program says nothing
 on stderr throughout and ends with status 0 from "X"."""
 
 import os
-import subprocess
 import time
 
 from PIL import Image, ImageChops
@@ -80,11 +79,8 @@ def differing(a, b):
 
 def escape(program, window, title):
     # No window manager under bare Xvfb, hence no close box: Esc closes a
-    # document the same way. The key is typed as a keyboard would, to the
-    # focused window: sent to a window by id, its release would find the window
-    # gone, and the server would go on repeating a key it believes held down.
-    subprocess.run(["xdotool", "windowfocus", window], check=True)
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    # document the same way.
+    program.key(window, "Escape")
     program.window_gone(title)
 
 
