@@ -63,23 +63,18 @@ constexpr bool MeasureResidentMemory = true;
 
 } // namespace
 
-class QtCyclesTest : public QObject {
+class QtCyclesTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        application = std::make_unique<Application>(*toolkit);
-        application->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(toolkit->windowOf(application->menu())));
+        newToolkit();
+        QVERIFY(startProgram());
     }
 
-    void cleanup() {
-        application.reset();
-        toolkit.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void openAndCloseTwoHundredTimes_data() {
         QTest::addColumn<int>("document");
@@ -266,8 +261,6 @@ class QtCyclesTest : public QObject {
         }
     }
 
-    std::unique_ptr<QtToolkit> toolkit;
-    std::unique_ptr<Application> application;
     int document_ = 1;
 };
 

@@ -86,25 +86,21 @@ QPoint centreOf(double left, double top, double width, double height) {
 
 } // namespace
 
-class QtLayerTest : public QObject {
+class QtLayerTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        toolkit->setReportSink([this](const QString& report) { reports << report; });
+        newToolkit(Reports::Keep);
         form = std::make_unique<LayerForm>(*toolkit);
-        form->Load();
-        toolkit->show(*form);
-        QVERIFY(QTest::qWaitForWindowExposed(toolkit->windowOf(*form)));
+        QVERIFY(showLoaded(*form));
     }
 
     void cleanup() {
         form.reset();
-        toolkit.reset();
-        reports.clear();
+        tearDown();
     }
 
     void windowHasTheLayoutsClientSizeAndColour() {
@@ -253,9 +249,7 @@ class QtLayerTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QtToolkit> toolkit;
     std::unique_ptr<LayerForm> form;
-    QStringList reports;
 };
 
 QTEST_MAIN(QtLayerTest)

@@ -21,24 +21,19 @@
 using namespace bremora;
 using namespace bremora::qttest;
 
-class QtMenuTest : public QObject {
+class QtMenuTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        application = std::make_unique<Application>(*toolkit);
-        application->Start();
+        newToolkit();
+        QVERIFY(startProgram());
         menuWindow = toolkit->windowOf(application->menu());
-        QVERIFY(QTest::qWaitForWindowExposed(menuWindow));
     }
 
-    void cleanup() {
-        application.reset();
-        toolkit.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void theMenuHasNoTitleBarAndTheLayoutsSize() {
         QVERIFY(menuWindow->windowFlags() & Qt::FramelessWindowHint);
@@ -155,8 +150,6 @@ class QtMenuTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QtToolkit> toolkit;
-    std::unique_ptr<Application> application;
     QtFormWindow* menuWindow = nullptr;
 };
 

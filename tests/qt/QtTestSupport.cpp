@@ -3,6 +3,7 @@
 
 #include "QtTestSupport.h"
 
+#include "Form3.h"
 #include "QtControlView.h"
 #include "QtFonts.h"
 #include "QtPaint.h"
@@ -20,6 +21,32 @@ namespace bremora::qttest {
 void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     loadBundledFonts();
+}
+
+void QtFixture::sendReports(Reports where) {
+    reports.clear();
+    if (where == Reports::Keep)
+        toolkit->setReportSink([this](const QString& report) { reports << report; });
+    else
+        toolkit->setReportSink([](const QString& report) { QFAIL(qPrintable(report)); });
+}
+
+bool QtFixture::startProgram() {
+    application = std::make_unique<Application>(*toolkit);
+    application->Start();
+    return QTest::qWaitForWindowExposed(toolkit->windowOf(application->menu()));
+}
+
+bool QtFixture::showLoaded(Form& form) {
+    form.Load();
+    toolkit->show(form);
+    return QTest::qWaitForWindowExposed(toolkit->windowOf(form));
+}
+
+void QtFixture::tearDown() {
+    application.reset();
+    toolkit.reset();
+    reports.clear();
 }
 
 QWidget* widgetOf(QtToolkit& toolkit, const Control& control) {

@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "Application.h"
 #include "Form.h"
 #include "QtFormWindow.h"
 #include "QtToolkit.h"
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -18,6 +21,36 @@ namespace bremora::qttest {
 
 // The program's look in a test: Fusion style, the bundled font, the C locale.
 void prepareApplication();
+
+// What every Qt test class starts from: a fresh toolkit for each test, the
+// whole program or one window on screen, and everything dropped after it in
+// the right order (the program, then the toolkit).
+class QtFixture {
+  protected:
+    // Where a fatal report goes: it fails the test, or it is kept in reports.
+    enum class Reports { Fail, Keep };
+
+    template <class T = QtToolkit> T& newToolkit(Reports where = Reports::Fail) {
+        auto made = std::make_unique<T>();
+        T& toolkitMade = *made;
+        toolkit = std::move(made);
+        sendReports(where);
+        return toolkitMade;
+    }
+    // The menu on screen, as at start-up.
+    bool startProgram();
+    // One window loaded and shown without the menu, not modal.
+    bool showLoaded(Form& form);
+    // Drops the program and the toolkit; a test's own forms must go first.
+    void tearDown();
+
+    std::unique_ptr<QtToolkit> toolkit;
+    std::unique_ptr<Application> application;
+    QStringList reports;
+
+  private:
+    void sendReports(Reports where);
+};
 
 // The widget that shows a control of a loaded form.
 QWidget* widgetOf(QtToolkit& toolkit, const Control& control);

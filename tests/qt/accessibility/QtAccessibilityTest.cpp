@@ -54,21 +54,15 @@ QStringList childrenOf(QAccessibleInterface* parent) {
 
 } // namespace
 
-class QtAccessibilityTest : public QObject {
+class QtAccessibilityTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        toolkit->setReportSink([](const QString& report) { QFAIL(qPrintable(report)); });
-    }
+    void init() { newToolkit(); }
 
-    void cleanup() {
-        application.reset();
-        toolkit.reset();
-    }
+    void cleanup() { tearDown(); }
 
     // --- What a screen reader reads -------------------------------------
 
@@ -303,8 +297,6 @@ class QtAccessibilityTest : public QObject {
         return dots;
     }
 
-    std::unique_ptr<QtToolkit> toolkit;
-    std::unique_ptr<Application> application;
 };
 
 QTEST_MAIN(QtAccessibilityTest)

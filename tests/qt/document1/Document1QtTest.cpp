@@ -77,24 +77,21 @@ int opaquePixels(const QImage& picture) {
 
 } // namespace
 
-class Document1QtTest : public QObject {
+class Document1QtTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        toolkit->setReportSink([](const QString& report) { QFAIL(qPrintable(report)); });
+        newToolkit();
         form = std::make_unique<Form1>(*toolkit);
-        form->Load();
-        toolkit->show(*form);
-        QVERIFY(QTest::qWaitForWindowExposed(toolkit->windowOf(*form)));
+        QVERIFY(showLoaded(*form));
     }
 
     void cleanup() {
         form.reset();
-        toolkit.reset();
+        tearDown();
     }
 
     void opensWithOnlyTheTopRowOnTheGreyWindow() {
@@ -289,7 +286,6 @@ class Document1QtTest : public QObject {
         return names;
     }
 
-    std::unique_ptr<QtToolkit> toolkit;
     std::unique_ptr<Form1> form;
 };
 

@@ -109,20 +109,20 @@ class TimingToolkit : public QtToolkit {
 
 } // namespace
 
-class QtDocument2Test : public QObject {
+class QtDocument2Test : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase() { prepareApplication(); }
 
     void init() {
-        toolkit = std::make_unique<TimingToolkit>();
+        timing = &newToolkit<TimingToolkit>();
         form = std::make_unique<Form2>(*toolkit);
     }
 
     void cleanup() {
         form.reset();
-        toolkit.reset();
+        tearDown();
     }
 
     void atLoadShowsTheGridTheFirstMarkerAndTheSetUpButtons() {
@@ -273,7 +273,7 @@ class QtDocument2Test : public QObject {
     // How evenly the bars came, and what painting one at once costs: printed,
     // since the machine's load decides it.
     void report() const {
-        const auto& t = toolkit->painted;
+        const auto& t = timing->painted;
         if (t.size() < 2)
             return;
         std::vector<double> gaps;
@@ -284,14 +284,14 @@ class QtDocument2Test : public QObject {
         for (double g : gaps)
             sum += g;
         const double costMax =
-            static_cast<double>(*std::max_element(toolkit->paintCost.begin(), toolkit->paintCost.end())) /
+            static_cast<double>(*std::max_element(timing->paintCost.begin(), timing->paintCost.end())) /
             1e6;
         std::printf("bars painted: %zu; interval between bars ms: min %.1f, mean %.1f, max %.1f; "
                     "longest immediate paint ms: %.2f\n",
                     t.size(), *low, sum / static_cast<double>(gaps.size()), *high, costMax);
     }
 
-    std::unique_ptr<TimingToolkit> toolkit;
+    TimingToolkit* timing = nullptr; // the fixture's toolkit
     std::unique_ptr<Form2> form;
 };
 

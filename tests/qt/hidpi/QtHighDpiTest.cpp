@@ -75,7 +75,7 @@ QString describe(const Comparison& c) {
 
 } // namespace
 
-class QtHighDpiTest : public QObject {
+class QtHighDpiTest : public QObject, protected QtFixture {
     Q_OBJECT
 
   private slots:
@@ -84,12 +84,9 @@ class QtHighDpiTest : public QObject {
         qInfo("screen scale %g", qApp->devicePixelRatio());
     }
 
-    void init() {
-        toolkit = std::make_unique<QtToolkit>();
-        toolkit->setReportSink([](const QString& report) { QFAIL(qPrintable(report)); });
-    }
+    void init() { newToolkit(); }
 
-    void cleanup() { toolkit.reset(); }
+    void cleanup() { tearDown(); }
 
     void theLayoutIsTheSameInWindowUnits() {
         Form2 form(*toolkit);
@@ -158,7 +155,6 @@ class QtHighDpiTest : public QObject {
     }
 
   private:
-    std::unique_ptr<QtToolkit> toolkit;
 };
 
 QTEST_MAIN(QtHighDpiTest)
