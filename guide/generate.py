@@ -129,7 +129,7 @@ class Document1:
 
     def name(self, text):
         if text == self.nothing:
-            return "rien de choisi («\u00a0-\u00a0»)"
+            return 'rien de choisi (<span class="insecable">«\u00a0-\u00a0»</span>)'
         return html.escape(text, quote=False)
 
     def table(self):
@@ -219,9 +219,11 @@ class Document2:
               "every strong response peaks the same day after its injection")
         claim(c.secondary_peak > 3 * a.primary_peak, "C is a strong response")
         claim(b.secondary_peak <= 3 * a.primary_peak, "B is a weak response")
-        # The responses merge when the second injection comes while the first
-        # response is still rising.
-        self.merged = [r for r in self.weak if r.injections[1] <= a.primary_peak_day]
+        # The responses merge into one peak when the second injection comes
+        # before the first response has begun to fall.
+        self.merged = [r for r in self.weak
+                       if all(x <= y for x, y in zip(r.units[r.injections[0]:r.secondary_peak_day],
+                                                      r.units[r.injections[0] + 1:r.secondary_peak_day + 1]))]
 
     def values(self):
         a, b, c = self.setups["A"], self.setups["B"], self.setups["C"]
@@ -278,7 +280,7 @@ class Document2:
 
     def delays_table(self):
         rows = ['<table class="delais">',
-                '<caption>Première injection au jour {}, seconde déplacée jour par jour</caption>'.format(
+                '<caption>Première injection au jour {}, seconde déplacée de deux jours en deux jours</caption>'.format(
                     self.primary.injections[0]),
                 '<tr><th>2<sup>e</sup> injection</th><th>Écart</th><th class="nombre">Maximum après la '
                 '2<sup>e</sup> injection</th><th>Jour du maximum</th>'
@@ -465,6 +467,9 @@ def typeset(page):
         text = re.sub(r"[ \u202f]+:", "\u00a0:", text)
         text = re.sub(r"(?<=[\w\)»])[ \u00a0]*([;!?])", "\u202f\\1", text)
         text = re.sub(r"(\d) (jours?|unités?|s|ms|%|mm)\b", "\\1\u00a0\\2", text)
+        text = re.sub(r"\b(jours?|seringue|injections?|document|[Ee]xpérience|Activité|version|cycle) (\d)",
+                      "\\1\u00a0\\2", text)
+        text = text.replace("t = ", "t\u00a0=\u00a0")
         for entity in entities:
             text = text.replace("\x00", entity, 1)
         parts[i] = text
@@ -486,7 +491,8 @@ def pages(data):
     doc1 = Document1(data)
     doc2 = Document2(data)
     with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
-        style = f.read()
+        # Without its comments, which are for the sources' readers.
+        style = re.sub(r"/\*.*?\*/\n?", "", f.read(), flags=re.S).strip()
     values = {"style": style, "version": version()}
     values.update(doc1.values())
     values.update(doc2.values())
@@ -525,6 +531,14 @@ def differences(fresh, committed, path="data"):
     if isinstance(fresh, list):
         if len(fresh) != len(committed):
             return [f"{path}: {len(committed)} entries in the guide, {len(fresh)} in the program"]
+        if all(isinstance(x, (int, float)) for x in fresh + committed):
+            # A run of numbers, such as a curve: where it starts to differ.
+            changed = [i for i, (f, c) in enumerate(zip(fresh, committed)) if f != c]
+            if not changed:
+                return []
+            i = changed[0]
+            return [f"{path}: {len(changed)} values differ, from [{i}]: "
+                    f"{committed[i]!r} in the guide, {fresh[i]!r} in the program"]
         found = []
         for i, (f, c) in enumerate(zip(fresh, committed)):
             found += differences(f, c, f"{path}[{i}]")

@@ -114,7 +114,6 @@ def until_the_curve_ends(program, window):
 def document1(shooter):
     program, window = shooter.open("document 1", DOCUMENT1, menu_picture="menu")
     try:
-        shooter.keep(program, window, "doc1-ouverture")
         program.click_twips(window, *DOC1["sérums"])
         shooter.keep(program, window, "doc1-serums")
         program.click_twips(window, *UTILISER["Animal guéri du tétanos"], container=BANKS)
