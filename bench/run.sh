@@ -58,6 +58,11 @@ load
 "$build/bench/cadence_bench" --runs 5
 
 echo
+echo "== document 1 day clock, inside the program"
+load
+"$build/bench/cadence_bench" --document 1 --runs 3
+
+echo
 echo "== one tick and one run (Google Benchmark), on the Xvfb screen"
 load
 "$build/bench/tick_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

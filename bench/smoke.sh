@@ -11,6 +11,7 @@ unset QT_QPA_PLATFORM
 "$build/bench/frame_bench" --bremora "$build/bremora" --reference "$build/bench/bremora_reference" \
     --runs 1 --warmups 0 --cadence 1
 "$build/bench/cadence_bench" --runs 1
+"$build/bench/cadence_bench" --document 1 --runs 1
 if [ -x "$build/bench/tick_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$build/bench/tick_bench" --benchmark_min_time=0.01
 fi
