@@ -399,10 +399,8 @@ def plot_delays(doc2):
               color=[RED if r in doc2.strong else "#f0a0a0" for r in doc2.delays], edgecolor="#800000", lw=0.4)
     threshold = (max(r.gap for r in doc2.weak) + min(r.gap for r in doc2.strong)) / 2
     right.axvline(threshold, color="#333", ls="--", lw=1)
-    right.axhline(doc2.primary.primary_peak, color="#1f6fbf", ls=":", lw=1.2)
-    right.text(threshold + 0.6, 76, "seuil du\nprogramme", fontsize=7.5, va="top")
-    right.text(max(gaps) + 1, doc2.primary.primary_peak + 1.5, "pic primaire", fontsize=7.5, ha="right",
-               color="#1f6fbf")
+    right.axhline(doc2.primary.primary_peak, color="#1f3f9f", ls=":", lw=1.5, zorder=3)
+    right.text(threshold - 0.6, 76, "seuil du\nprogramme", fontsize=7.5, va="top", ha="right")
     right.set_xlim(0, max(gaps) + 2)
     right.set_ylim(0, 80)
     right.set_xticks(gaps[::2])
