@@ -219,6 +219,10 @@ class Document2:
               "every strong response peaks the same day after its injection")
         claim(c.secondary_peak > 3 * a.primary_peak, "C is a strong response")
         claim(b.secondary_peak <= 3 * a.primary_peak, "B is a weak response")
+        claim(b.secondary_peak < 1.5 * a.primary_peak, "B peaks barely above the primary response")
+        claim(a.primary_back is not None and b.secondary_back is not None, "A and B come back to the base")
+        claim(c.units[c.injections[1]] > c.base, "C rises on the day of its second injection")
+        claim(c.units[self.last_day] > 2 * a.primary_peak, "C is still high on the last day")
         # The responses merge into one peak when the second injection comes
         # before the first response has begun to fall.
         self.merged = [r for r in self.weak
