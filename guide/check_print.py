@@ -14,13 +14,17 @@ expected number of pages, every word of the page in the PDF's text and
 nothing past the margins. The PDFs and their pages as pictures are left in
 $GUIDE_PRINT_ARTIFACTS (default /tmp/bremora-guide-print) to be looked at."""
 
+import base64
 import collections
-import html
+import io
 import os
 import re
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
+import xml.dom.minidom
 from html.parser import HTMLParser
 
 from PIL import Image
@@ -106,10 +110,29 @@ def self_contained(page, name):
     for tag, attribute, value in page.addresses:
         check(value.startswith("data:") or value.startswith("#"),
               f"{name}: <{tag} {attribute}> refers outside the file: {value[:80]}")
+        if value.startswith("data:"):
+            picture(value, name)
     for style in page.styles:
         for url in re.findall(r"url\(\s*['\"]?([^'\")]*)", style):
             check(url.startswith("data:") or url.startswith("#"), f"{name}: the styles load {url[:80]}")
         check("@import" not in style, f"{name}: the styles import another file")
+
+
+def picture(uri, name):
+    """An embedded picture must decode: a PNG as an image, an SVG as XML."""
+    header, _, payload = uri.partition(",")
+    check(header.endswith(";base64"), f"{name}: a data address not in base64: {header}")
+    data = base64.b64decode(payload, validate=True)
+    if header.startswith("data:image/png"):
+        with Image.open(io.BytesIO(data)) as image:
+            image.load()
+            check(image.width > 50 and image.height > 50, f"{name}: a picture of {image.size}")
+    elif header.startswith("data:image/svg+xml"):
+        root = xml.dom.minidom.parseString(data).documentElement
+        check(root.tagName == "svg", f"{name}: an SVG picture without <svg>")
+        check(not re.search(rb"(?:href|src)=\"(?!#|data:)", data), f"{name}: an SVG picture refers outside itself")
+    else:
+        raise Failure(f"{name}: an embedded file of an unexpected kind: {header}")
 
 
 def french(page, name):
@@ -133,22 +156,94 @@ def words_of(text):
     return re.findall(r"[\w'’]+", text.lower())
 
 
+class Lookout:
+    """A proxy that answers nothing and keeps the first line of every request
+    made through it: Chromium's only way out while it prints."""
+
+    def __init__(self):
+        self.server = socket.socket()
+        self.server.bind(("127.0.0.1", 0))
+        self.server.listen(16)
+        self.server.settimeout(0.2)
+        self.requests = []
+        self.running = True
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    @property
+    def address(self):
+        return "127.0.0.1:%d" % self.server.getsockname()[1]
+
+    def watch(self):
+        while self.running:
+            try:
+                connection, _ = self.server.accept()
+            except socket.timeout:
+                continue
+            with connection:
+                connection.settimeout(2)
+                try:
+                    first = connection.recv(4096).decode(errors="replace").splitlines()
+                except OSError:
+                    first = []
+                self.requests.append(first[0] if first else "(a connection)")
+
+    def close(self):
+        self.running = False
+        self.thread.join()
+        self.server.close()
+
+
+# Hosts Chromium itself calls on at start-up whatever the page (the network
+# time, component updates, sign-in); a page's own request goes elsewhere.
+CHROMIUM_ERRANDS = {"clients2.google.com", "update.googleapis.com", "accounts.google.com",
+                    "clientservices.googleapis.com", "optimizationguide-pa.googleapis.com",
+                    "content-autofill.googleapis.com", "safebrowsing.googleapis.com", "redirector.gvt1.com",
+                    "edgedl.me.gvt1.com"}
+
+
+def host(request):
+    target = request.split()[1] if len(request.split()) > 1 else ""
+    return re.sub(r"^[a-z]+://", "", target).split("/")[0].split(":")[0]
+
+
 def render(chromium, path, pdf):
-    with tempfile.TemporaryDirectory() as profile:
-        # Cut off from the network: were anything left outside the file, it
-        # would be missing from the print rather than fetched.
-        out = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", f"--user-data-dir={profile}",
-                              "--no-first-run", "--proxy-server=127.0.0.1:9", "--host-resolver-rules=MAP * ~NOTFOUND",
-                              "--no-pdf-header-footer", f"--print-to-pdf={pdf}", "file://" + os.path.abspath(path)],
-                             capture_output=True, text=True, timeout=120)
+    """Prints the page to PDF with Chromium; returns the requests it made."""
+    lookout = Lookout()
+    try:
+        with tempfile.TemporaryDirectory() as profile:
+            # Chromium's own errands (updates, field trials) are switched off,
+            # so that any request the proxy sees comes from the page.
+            out = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                                  f"--user-data-dir={profile}", "--no-first-run", "--disable-background-networking",
+                                  "--disable-component-update", "--disable-sync", "--disable-domain-reliability",
+                                  "--metrics-recording-only", "--no-default-browser-check",
+                                  f"--proxy-server=http://{lookout.address}", "--proxy-bypass-list=<-loopback>",
+                                  "--no-pdf-header-footer", f"--print-to-pdf={pdf}", "file://" + os.path.abspath(path)],
+                                 capture_output=True, text=True, timeout=120)
+    finally:
+        lookout.close()
     check(out.returncode == 0 and os.path.exists(pdf), f"chromium could not print {path}:\n{out.stderr[-2000:]}")
+    return [r for r in lookout.requests if host(r) not in CHROMIUM_ERRANDS]
+
+
+def lookout_sees_a_page_request(chromium, artifacts):
+    """The watch on requests works: a page with one picture from outside is caught."""
+    probe = os.path.join(artifacts, "probe.html")
+    with open(probe, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html><html lang="fr"><body><p>Sonde</p>'
+                '<img src="http://sonde.bremora.invalid/image.png"></body></html>')
+    requests = render(chromium, probe, os.path.join(artifacts, "probe.pdf"))
+    check(any("sonde.bremora.invalid" in r for r in requests),
+          f"the watch on requests did not see the probe page's picture: {requests}")
 
 
 def printed(chromium, path, name, page, artifacts):
     pdf = os.path.join(artifacts, name.replace(".html", ".pdf"))
     if os.path.exists(pdf):
         os.remove(pdf)
-    render(chromium, path, pdf)
+    requests = render(chromium, path, pdf)
+    check(not requests, f"{name} made requests while printing: {requests[:5]}")
     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+)", info, re.M)
@@ -194,6 +289,7 @@ def main():
     os.makedirs(artifacts, exist_ok=True)
     try:
         check(os.path.exists(chromium), f"no Chromium at {chromium!r}: scripts/dev.sh installs it")
+        lookout_sees_a_page_request(chromium, artifacts)
         for path in files:
             name = os.path.basename(path)
             page = read_page(path)
