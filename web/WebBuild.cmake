@@ -12,6 +12,11 @@ set(BREMORA_WITH_QT OFF CACHE BOOL "The browser build has no Qt" FORCE)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The page is one file to download: optimised across every library at the
+# link, which takes a quarter off the WebAssembly.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # emcc runs parts of itself under Node.js and finds their modules through
 # NODE_PATH, which a Node.js not from Debian does not know; every compile and
 # link is started with it, whatever the calling shell has.

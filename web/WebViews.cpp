@@ -108,9 +108,9 @@ void WebView::open(int parent, int z) {
     };
     dom::addControl(element);
     colour();
+    place();
     apply(PropertyId::Caption);
     apply(PropertyId::Picture);
-    place();
     dom::setVisible(id_, control_.Visible);
 }
 

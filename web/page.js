@@ -15,7 +15,9 @@ var BremoraPage = (function () {
   // The bundled font, registered from the data in this file before the
   // program starts, so that the first frame already measures with it.
   const faces = BremoraAssets.fonts.map(function (face) {
-    const bytes = Uint8Array.from(atob(face.data), function (c) { return c.charCodeAt(0); });
+    const text = atob(face.data);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
     const font = new FontFace(FAMILY, bytes.buffer, { weight: face.weight, style: face.style });
     document.fonts.add(font);
     return font;
@@ -34,9 +36,16 @@ var BremoraPage = (function () {
   const measurer = document.createElement("canvas").getContext("2d");
   const metricsByFont = new Map();
 
+  const widths = new Map();
   function width(font, text) {
-    measurer.font = font;
-    return measurer.measureText(text).width;
+    const key = font + "|" + text;
+    let w = widths.get(key);
+    if (w === undefined) {
+      if (measurer.font !== font) measurer.font = font;
+      w = measurer.measureText(text).width;
+      widths.set(key, w);
+    }
+    return w;
   }
 
   // Whole-pixel ascent and descent, as the desktop font engine gives them.
@@ -294,6 +303,9 @@ var BremoraPage = (function () {
       h = m.height;
     }
     setBoxStyle(c.el, x, y, w, h);
+    // Moving a control leaves its drawing as it is.
+    if (c.drawn && c.drawn.w === w && c.drawn.h === h && c.drawn.caption === c.caption) return;
+    c.drawn = { w: w, h: h, caption: c.caption };
     drawCaption(c, w, h);
   }
 
