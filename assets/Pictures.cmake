@@ -3,7 +3,8 @@
 
 # Reads the picture manifest, the one place a picture is named. Sets
 #   BREMORA_PICTURES_JSON  the manifest's path
-#   BREMORA_PICTURES       the program's picture files, relative to assets/pictures
+#   BREMORA_PICTURES       the program's picture files, relative to assets/pictures,
+#                          with their denser drawings (name@2x.gif, name@3x.gif)
 #   BREMORA_DESKTOP_ICONS  "file;size" pairs of the desktop icons
 # and bremora_write_picture_catalogue(OUTPUT) writes the C++ rows of the core's catalogue.
 set(BREMORA_ASSETS_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -14,9 +15,33 @@ file(READ ${BREMORA_PICTURES_JSON} _bremora_manifest)
 set(BREMORA_PICTURES)
 string(JSON _count LENGTH "${_bremora_manifest}" pictures)
 math(EXPR _last "${_count} - 1")
+# The densest drawing of picture i: 1 when only the 1x file exists.
+function(_bremora_densest i out)
+    string(JSON densities ERROR_VARIABLE none GET "${_bremora_manifest}" pictures ${i} densities)
+    set(densest 1)
+    if(NOT none)
+        string(JSON count LENGTH "${densities}")
+        math(EXPR last "${count} - 1")
+        foreach(k RANGE ${last})
+            string(JSON d GET "${densities}" ${k})
+            if(d GREATER densest)
+                set(densest ${d})
+            endif()
+        endforeach()
+    endif()
+    set(${out} ${densest} PARENT_SCOPE)
+endfunction()
+
 foreach(i RANGE ${_last})
     string(JSON _file GET "${_bremora_manifest}" pictures ${i} file)
     list(APPEND BREMORA_PICTURES ${_file})
+    _bremora_densest(${i} _densest)
+    if(_densest GREATER 1)
+        foreach(_d RANGE 2 ${_densest})
+            string(REGEX REPLACE "^(.*)(\\.[a-z]+)$" "\\1@${_d}x\\2" _dense ${_file})
+            list(APPEND BREMORA_PICTURES ${_dense})
+        endforeach()
+    endif()
 endforeach()
 
 set(BREMORA_DESKTOP_ICONS)
@@ -38,6 +63,10 @@ function(bremora_write_picture_catalogue output)
             string(JSON value GET "${_bremora_manifest}" pictures ${i} ${key})
             if(key STREQUAL "width" OR key STREQUAL "height")
                 string(APPEND row "${value}, ")
+                if(key STREQUAL "height")
+                    _bremora_densest(${i} densest)
+                    string(APPEND row "${densest}, ")
+                endif()
             else()
                 string(REPLACE "\\" "\\\\" value "${value}")
                 string(REPLACE "\"" "\\\"" value "${value}")

@@ -23,12 +23,21 @@ import math
 import os
 import random
 import struct
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(HERE, "pictures")
 SS = 8  # supersampling factor
+
+# Screen pixels per picture pixel of the drawing being made: 1 for the files
+# the layouts are sized from, 2 and 3 for denser screens. The same drawing is
+# made again at each density, so its lines stay as crisp as at 1x.
+DENSITY = 1
+# Supersampling per picture pixel at each density: a whole number of canvas
+# pixels for each screen pixel, and a canvas of a sensible size.
+SS_AT = {1: 8, 2: 8, 3: 9}
 
 # Colours of the windows the pictures are shown on.
 PALE_YELLOW = (255, 255, 192)   # document 2 window
@@ -187,9 +196,12 @@ class Sketch:
     an "L" mask made with new_mask().
     """
 
-    def __init__(self, width, height, ss=SS):
-        self.w, self.h, self.ss = width, height, ss
-        self.size = (width * ss, height * ss)
+    def __init__(self, width, height, ss=None):
+        # Coordinates stay in picture pixels; the result has DENSITY screen
+        # pixels for each of them.
+        self.w, self.h = width * DENSITY, height * DENSITY
+        self.ss = ss or SS_AT[DENSITY]
+        self.size = (width * self.ss, height * self.ss)
         self.img = Image.new("RGBA", self.size, (0, 0, 0, 0))
         self.draw = ImageDraw.Draw(self.img)
 
@@ -535,12 +547,13 @@ def ramp(stops, t):
     return stops[-1][1]
 
 
-def render_rod(under, a, b, radius, grain, inclusions, light, stops):
+def render_rod(under, a, b, radius, grain, inclusions, light, stops, s=1):
     """Shade a capsule-shaped cell, lit from `light`, over the picture `under`.
 
     grain       "L" picture modulating the brightness of the cytoplasm
     inclusions  (x, y, radius, strength) dark granules inside the cell
     stops       colour ramp from the dark side to the highlight
+    s           pixels of `under` per unit of the geometry
     """
     w, h = under.size
     lx, ly, lz = light
@@ -555,16 +568,16 @@ def render_rod(under, a, b, radius, grain, inclusions, light, stops):
     dst = out.load()
     for y in range(h):
         for x in range(w):
-            px, py = x + 0.5, y + 0.5
+            px, py = (x + 0.5) / s, (y + 0.5) / s
             d, ox, oy, _ = seg_dist(px, py, a[0], a[1], b[0], b[1])
-            if d > radius + 5:
+            if d > radius + 5 / s:
                 continue
             base = list(src[x, y])
             if d > radius - 1:
                 # Faint bright halo just outside the wall (phase contrast).
                 halo = 0.3 * (1 - smoothstep(0, 5, d - radius))
                 base = [lerp(c, t, halo) for c, t in zip(base, (205, 60, 84))]
-            cover = clamp(radius - d + 0.5)
+            cover = clamp((radius - d) * s + 0.5)
             if cover <= 0:
                 dst[x, y] = tuple(int(round(c)) for c in base)
                 continue
@@ -586,8 +599,10 @@ def render_rod(under, a, b, radius, grain, inclusions, light, stops):
     return out
 
 
-def draw_photograph():
-    w, h = 220, 179
+def draw_photograph(scale=1):
+    """The micrograph, rendered with `scale` pixels to each of its own."""
+    w1, h1 = 220, 179
+    w, h = w1 * scale, h1 * scale
     rng = random.Random(1971)
 
     # Background: dark red, unevenly lit, with out-of-focus motes.
@@ -602,10 +617,10 @@ def draw_photograph():
     motes = Image.new("L", (w, h), 0)
     sd = ImageDraw.Draw(motes)
     for _ in range(30):
-        x, y = rng.uniform(0, w), rng.uniform(0, h)
-        r = rng.uniform(1.2, 5.0)
+        x, y = rng.uniform(0, w1) * scale, rng.uniform(0, h1) * scale
+        r = rng.uniform(1.2, 5.0) * scale
         sd.ellipse([x - r, y - r, x + r, y + r], fill=rng.randrange(30, 100))
-    motes = motes.filter(ImageFilter.GaussianBlur(2.0))
+    motes = motes.filter(ImageFilter.GaussianBlur(2.0 * scale))
     bg = Image.composite(Image.new("RGB", (w, h), (160, 34, 54)), bg, motes)
 
     # Second cell, partly out of the picture at the top, out of focus.
@@ -614,8 +629,8 @@ def draw_photograph():
     a2, b2 = (20, -14), (104, 6)
     bg = render_rod(bg, a2, b2, 18.5, grain2,
                     inclusions_along(a2, b2, second),
-                    (-0.45, -0.6, 0.66), CELL_STOPS_FAR)
-    bg = bg.filter(ImageFilter.GaussianBlur(1.5))
+                    (-0.45, -0.6, 0.66), CELL_STOPS_FAR, scale)
+    bg = bg.filter(ImageFilter.GaussianBlur(1.5 * scale))
 
     # Main cell, lying from upper left to lower right.
     grain = ImageChops.add(
@@ -635,8 +650,8 @@ def draw_photograph():
         granules.append((rng.uniform(-0.1, 1.1), rng.uniform(-12, 12),
                          rng.uniform(0.6, 1.2), rng.uniform(0.15, 0.3)))
     photo = render_rod(bg, a, b, 21.5, grain, inclusions_along(a, b, granules),
-                       (-0.5, -0.62, 0.6), CELL_STOPS)
-    photo = photo.filter(ImageFilter.GaussianBlur(0.5))
+                       (-0.5, -0.62, 0.6), CELL_STOPS, scale)
+    photo = photo.filter(ImageFilter.GaussianBlur(0.5 * scale))
 
     # Vignetting and sensor grain.
     pp = photo.load()
@@ -734,16 +749,22 @@ GRID_HORIZONTALS = [32, 65, 100, 133, 166, 200, 233, 266, 299]
 
 
 def draw_grid():
+    """Whole pixels only: at DENSITY n a one-pixel line is n pixels wide."""
+    n = DENSITY
     w, h = GRID_SIZE
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    im = Image.new("RGBA", (w * n, h * n), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
     black = (0, 0, 0, 255)
-    d.rectangle([2, 10, 3, h - 1], fill=black)        # vertical axis
-    d.rectangle([2, 332, 608, 333], fill=black)       # horizontal axis
+
+    def block(x0, y0, x1, y1):
+        d.rectangle([x0 * n, y0 * n, (x1 + 1) * n - 1, (y1 + 1) * n - 1], fill=black)
+
+    block(2, 10, 3, h - 1)        # vertical axis
+    block(2, 332, 608, 333)       # horizontal axis
     for x in GRID_VERTICALS:
-        d.rectangle([x, 26, x, 331], fill=black)
+        block(x, 26, x, 331)
     for y in GRID_HORIZONTALS:
-        d.rectangle([2, y, 608, y], fill=black)
+        block(2, y, 608, y)
     return im
 
 
@@ -1033,6 +1054,8 @@ def draw_lab_syringe():
         a = f.pt(u, 10.4)
         b = f.pt(u, v_end)
         tdraw.line([a, b], fill=255, width=1)
+    # Graduations are whole pixels: at a higher density, blocks of them.
+    ticks = ticks.resize((sk.w, sk.h), Image.NEAREST)
     sk.paste_pixels(liquid, (0, 0, 0))  # placeholder, replaced per Index
     sk.paste_pixels(ticks, ink)
     liquid = ImageChops.subtract(liquid, ticks)
@@ -1115,73 +1138,106 @@ def draw_tube(colour):
 
 # ---------------------------------------------------------------------------
 
+def at_density(path, density):
+    """The file of a picture drawn at a density: "grid.gif", "grid@2x.gif"."""
+    if density == 1:
+        return path
+    stem, ext = os.path.splitext(path)
+    return "%s@%dx%s" % (stem, density, ext)
+
+
 def drawings():
-    """Each picture file with the function that writes it."""
+    """Each picture file with the function that writes it at a density."""
     table = {}
 
     icons = {}
 
-    def icon(path):
+    def icon(path, density):
         icons.update(icon_pictures())
         png32 = save_ico(path, icons[32])
         # The desktop's 32-pixel icon is the .ico's own picture.
         save_png(os.path.join(OUT_DIR, "icon.png"), png32)
 
     table["icon.ico"] = icon
-    table["icon.png"] = lambda path: None  # written with icon.ico
+    table["icon.png"] = lambda path, density: None  # written with icon.ico
     for size in (64, 128, 256):
         table["icon-%d.png" % size] = (
-            lambda path, size=size: save_png(path, icons[size]))
+            lambda path, density, size=size: save_png(path, icons[size]))
 
-    table["photograph.jpg"] = lambda path: draw_photograph().save(
-        path, "JPEG", quality=90, subsampling=0, optimize=False)
-    table["form2_seringue.gif"] = lambda path: save_gif(
+    photographs = {}
+
+    def photograph(path, density):
+        # The denser files are resampled from one rendering at the highest
+        # density; the 1x file is its own rendering, as it always was.
+        if density == 1:
+            im = draw_photograph()
+        else:
+            if "high" not in photographs:
+                photographs["high"] = draw_photograph(3)
+            high = photographs["high"]
+            im = high if density == 3 else high.resize(
+                (220 * density, 179 * density), Image.LANCZOS)
+        im.save(path, "JPEG", quality=90, subsampling=0, optimize=False)
+
+    table["photograph.jpg"] = photograph
+    table["form2_seringue.gif"] = lambda path, density: save_gif(
         path, draw_marker("1", MARKER_BLUE), PALE_YELLOW)
-    table["form2_seringue2.gif"] = lambda path: save_gif(
+    table["form2_seringue2.gif"] = lambda path, density: save_gif(
         path, draw_marker("2", MARKER_RED), PALE_YELLOW)
-    table["form2_quadrillage.gif"] = lambda path: save_gif(
+    table["form2_quadrillage.gif"] = lambda path, density: save_gif(
         path, draw_grid(), PALE_YELLOW)
-    table["form1_imgdepart.gif"] = lambda path: save_gif(
+    table["form1_imgdepart.gif"] = lambda path, density: save_gif(
         path, draw_mouse_alive(), WHITE)
-    table["form1_imgdead.gif"] = lambda path: save_gif(
+    table["form1_imgdead.gif"] = lambda path, density: save_gif(
         path, draw_mouse_dead(), WHITE)
 
-    syringe = {}
+    syringes = {}
 
     def lab_syringe(path, colour):
-        if not syringe:
-            syringe["drawing"] = draw_lab_syringe()
-        drawn, liquid = syringe["drawing"]
+        if DENSITY not in syringes:
+            syringes[DENSITY] = draw_lab_syringe()
+        drawn, liquid = syringes[DENSITY]
         save_gif(path, drawn, LIGHT_GREY, fixed=[(liquid, colour)])
 
     for index, colour in sorted(LIQUIDS.items()):
         table["form1_seringue%d.gif" % index] = (
-            lambda path, colour=colour: lab_syringe(path, colour))
+            lambda path, density, colour=colour: lab_syringe(path, colour))
         table["form1_tube%d.gif" % index] = (
-            lambda path, colour=colour: save_gif(path, draw_tube(colour),
-                                                 LIGHT_GREY))
+            lambda path, density, colour=colour: save_gif(
+                path, draw_tube(colour), LIGHT_GREY))
     return table
 
 
 def main():
-    """Draws every picture the manifest lists, and checks each one's size."""
+    """Draws every picture the manifest lists at each of its densities, and
+    checks each file's size."""
+    global DENSITY
     with open(os.path.join(HERE, "pictures.json"), encoding="utf-8") as f:
         manifest = json.load(f)
-    listed = [(p["file"], (p["width"], p["height"])) for p in manifest["pictures"]]
-    listed += [(p["file"], (p["size"], p["size"])) for p in manifest["desktopIcons"]]
+    listed = [(p["file"], (p["width"], p["height"]), p.get("densities", [1]))
+              for p in manifest["pictures"]]
+    listed += [(p["file"], (p["size"], p["size"]), [1])
+               for p in manifest["desktopIcons"]]
     table = drawings()
-    unknown = [name for name, _ in listed if name not in table]
-    unlisted = sorted(set(table) - {name for name, _ in listed})
+    unknown = [name for name, _, _ in listed if name not in table]
+    unlisted = sorted(set(table) - {name for name, _, _ in listed})
     if unknown or unlisted:
         raise SystemExit("pictures.json and the drawings differ: no drawing for %s; "
                          "not in the manifest: %s" % (unknown, unlisted))
+    only = set(sys.argv[1:])  # redraw only these files, when named
     os.makedirs(OUT_DIR, exist_ok=True)
-    for name, _ in listed:
-        table[name](os.path.join(OUT_DIR, name))
-    for name, size in listed:
-        with Image.open(os.path.join(OUT_DIR, name)) as im:
-            if im.size != size:
-                raise SystemExit("%s is %s, the manifest says %s" % (name, im.size, size))
+    for name, (w, h), densities in listed:
+        if only and name not in only:
+            continue
+        for density in densities:
+            DENSITY = density
+            path = at_density(os.path.join(OUT_DIR, name), density)
+            table[name](path, density)
+            with Image.open(path) as im:
+                if im.size != (w * density, h * density):
+                    raise SystemExit("%s is %s, the manifest says %s at %dx"
+                                     % (path, im.size, (w, h), density))
+    DENSITY = 1
 
 
 if __name__ == "__main__":

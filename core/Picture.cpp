@@ -15,6 +15,7 @@ struct CatalogueEntry {
     const char* format;
     int width;
     int height;
+    int densest;
     const char* words;
     const char* announcement;
 };
@@ -33,7 +34,7 @@ const std::array<PictureRef, catalogueSize>& shared() {
         for (std::size_t i = 0; i < catalogueSize; ++i) {
             const CatalogueEntry& entry = catalogue[i];
             built[i] = std::make_shared<const PictureData>(PictureData{
-                entry.file, entry.format, entry.width, entry.height, entry.words, entry.announcement});
+                entry.file, entry.format, entry.width, entry.height, entry.densest, entry.words, entry.announcement});
         }
         return built;
     }();

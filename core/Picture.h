@@ -18,6 +18,9 @@ struct PictureData {
     std::string format; // "gif", "jpeg", "ico"
     int width;          // pixels
     int height;
+    // Denser drawings of the same picture exist for 2 .. densest screen
+    // pixels per picture pixel ("name@2x.gif"), for scaled screens.
+    int densest;
     std::string words;        // what it shows, for a screen reader
     std::string announcement; // said when a control comes to show it, or empty
 };

@@ -49,11 +49,10 @@ void QtButton::paintEvent(QPaintEvent*) {
     const QColor shadow(128, 128, 128);
     const QColor dark = Qt::black;
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    // Each line fills whole pixels, so that on a scaled screen it covers whole
-    // screen pixels too instead of straddling them.
-    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
-        painter.fillRect(QRect(QPoint(ax, ay), QPoint(bx, by)), c);
-    };
+    // Each line fills whole screen pixels, the same number for every line,
+    // however the screen is scaled.
+    const PixelBox box(painter, r);
+    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) { box.fill(painter, ax, ay, bx, by, c); };
     if (sunken) {
         line(x0, y0, x1, y0, dark);
         line(x0, y0, x0, y1, dark);

@@ -25,9 +25,20 @@ void QtFrame::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     // The border runs through the middle of the caption's line.
     const int borderTop = caption.isEmpty() ? 0 : metrics.height() / 2;
-    const QRect box = rect().adjusted(0, borderTop, -1, -1);
-    outline(painter, box, QColor(128, 128, 128));
-    outline(painter, box.adjusted(1, 1, 1, 1), Qt::white);
+    // Etched: a grey ring and a white one a line further right and down, on
+    // whole screen pixels.
+    const QRect area = rect().adjusted(0, borderTop, 0, 0);
+    const PixelBox box(painter, area);
+    const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
+    const QColor grey(128, 128, 128);
+    box.fill(painter, l, t, r - 1, t, grey);
+    box.fill(painter, l, b - 1, r - 1, b - 1, grey);
+    box.fill(painter, l, t, l, b - 1, grey);
+    box.fill(painter, r - 1, t, r - 1, b - 1, grey);
+    box.fill(painter, l + 1, t + 1, r, t + 1, Qt::white);
+    box.fill(painter, l + 1, b, r, b, Qt::white);
+    box.fill(painter, l + 1, t + 1, l + 1, b, Qt::white);
+    box.fill(painter, r, t + 1, r, b, Qt::white);
 
     if (caption.isEmpty())
         return;

@@ -15,28 +15,34 @@ QtImage::QtImage(Control& control, QtFormWindow& window, QWidget* parent)
     open(*this, Clicks::FallThrough);
 }
 
-const QPixmap& QtImage::atScreenScale(const QPixmap& picture) {
+const QPixmap& QtImage::atScreenScale(const PictureRef& picture) {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0)
-        return picture;
-    if (scaledFrom_ != picture.cacheKey() || scaled_.devicePixelRatioF() != ratio) {
-        // Nearest neighbour: at 200 % every pixel is a 2 x 2 block; at 150 % a
-        // block of one or two pixels each way, as sharp as the screen allows.
-        const QSize size(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
-        scaled_ = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return pixmapOf(picture);
+    if (scaledFrom_ != picture.get() || scaled_.devicePixelRatioF() != ratio) {
+        const int density = densityFor(picture, ratio);
+        const QPixmap& drawing = pixmapOf(picture, density);
+        const QSize size(qRound(picture->width * ratio), qRound(picture->height * ratio));
+        if (drawing.size() == size)
+            scaled_ = drawing; // made for this screen: pixel for pixel
+        else
+            scaled_ = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled_.setDevicePixelRatio(ratio);
-        scaledFrom_ = picture.cacheKey();
+        scaledFrom_ = picture.get();
     }
     return scaled_;
 }
 
 void QtImage::paintEvent(QPaintEvent*) {
-    const QPixmap& pixmap = pixmapOf(control().Picture);
+    const PictureRef& picture = control().Picture.get();
+    if (!picture)
+        return;
+    const QPixmap& pixmap = atScreenScale(picture);
     if (pixmap.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(0, 0, atScreenScale(pixmap));
+    painter.drawPixmap(0, 0, pixmap);
 }
 
 } // namespace bremora

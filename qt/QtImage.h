@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Picture.h"
 #include "QtControlView.h"
 
 #include <QPixmap>
@@ -12,7 +13,9 @@ namespace bremora {
 
 // An Image: its picture at natural size from its top-left corner, never
 // stretched; transparent pixels let the container show through. On a scaled
-// screen each picture pixel becomes a block of whole screen pixels, never a blend.
+// screen it is drawn from the picture's drawing made for that density: pixel
+// for pixel at 200 % and 300 %, smoothly reduced from the next denser drawing
+// at 125 %, 150 % and 175 %, so that its lines keep one width.
 class QtImage : public QWidget, public QtControlView {
   public:
     QtImage(Control& control, QtFormWindow& window, QWidget* parent);
@@ -24,10 +27,10 @@ class QtImage : public QWidget, public QtControlView {
 
   private:
     // The picture at the screen's scale, kept until the picture or the scale changes.
-    const QPixmap& atScreenScale(const QPixmap& picture);
+    const QPixmap& atScreenScale(const PictureRef& picture);
 
     QPixmap scaled_;
-    qint64 scaledFrom_ = 0;
+    const PictureData* scaledFrom_ = nullptr;
 };
 
 } // namespace bremora

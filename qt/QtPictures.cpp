@@ -4,14 +4,18 @@
 #include "QtPictures.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 
 namespace bremora {
 
 namespace {
 
-QHash<const PictureData*, QPixmap>& decoded() {
-    static QHash<const PictureData*, QPixmap> pixmaps;
+QHash<QPair<const PictureData*, int>, QPixmap>& decoded() {
+    static QHash<QPair<const PictureData*, int>, QPixmap> pixmaps;
     return pixmaps;
 }
 
@@ -20,21 +24,31 @@ QHash<const PictureData*, QIcon>& icons() {
     return built;
 }
 
-QString resourceOf(const PictureRef& picture) {
-    return QStringLiteral(":/pictures/") + QString::fromStdString(picture->file);
+QString resourceOf(const PictureRef& picture, int density = 1) {
+    QString file = QString::fromStdString(picture->file);
+    if (density > 1)
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+    return QStringLiteral(":/pictures/") + file;
 }
 
 } // namespace
 
-const QPixmap& pixmapOf(const PictureRef& picture) {
+const QPixmap& pixmapOf(const PictureRef& picture, int density) {
     static const QPixmap* none = new QPixmap; // never destroyed: outlives the application
     if (!picture)
         return *none;
+    density = std::clamp(density, 1, picture->densest);
     auto& decoded = ::bremora::decoded();
-    auto it = decoded.find(picture.get());
+    const auto key = qMakePair(picture.get(), density);
+    auto it = decoded.find(key);
     if (it == decoded.end())
-        it = decoded.insert(picture.get(), QPixmap(resourceOf(picture)));
+        it = decoded.insert(key, QPixmap(resourceOf(picture, density)));
     return *it;
+}
+
+int densityFor(const PictureRef& picture, qreal ratio) {
+    const int wanted = static_cast<int>(std::ceil(ratio - 1e-6));
+    return std::clamp(wanted, 1, picture ? picture->densest : 1);
 }
 
 const QIcon& iconOf(const PictureRef& picture) {

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The windows on a scaled screen (a projector, a high-density laptop): run by
-// ctest at QT_SCALE_FACTOR 1, 1.5 and 2 on the offscreen platform. The layout
-// stays the same in window units, pictures are enlarged pixel by pixel
-// without any blended colour, and drawn lines stay solid.
+// The windows on a scaled screen (a projector, a school laptop at 125 %, a
+// high-density screen): run by ctest at QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75, 2
+// and 3 on the offscreen platform. The layout stays the same in window units,
+// pictures come from their drawing for the screen's density, and drawn lines
+// keep one width on whole screen pixels.
 
 #include "QtTestSupport.h"
 
@@ -18,7 +19,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace bremora;
 using namespace bremora::qttest;
@@ -33,44 +36,117 @@ QImage grabAtScreenScale(QtFormWindow& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-struct Comparison {
-    double equal = 0; // share of pixels equal to the enlarged picture
-    int blends = 0;   // colours found in neither the picture nor its background
-};
-
-// Compares the window's pixels at a picture's place with the picture enlarged
-// by nearest neighbour over its background.
-Comparison compare(const QImage& window, const QString& file, QPointF at, const QColor& background,
-                   qreal scale) {
-    const QImage picture =
-        QImage(QStringLiteral(":/pictures/") + file).convertToFormat(QImage::Format_ARGB32);
-    const QSize size(qRound(picture.width() * scale), qRound(picture.height() * scale));
+// The picture as the screen should show it over its background: its drawing
+// for the next density at or above the screen's, pixel for pixel when made for
+// this very scale, smoothly reduced to the exact size otherwise.
+QImage expectedPicture(const QString& file, qreal scale, const QColor& background) {
+    const int density = std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, 3);
+    QString dense = file;
+    if (density > 1)
+        dense.insert(dense.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+    QImage drawing = QImage(QStringLiteral(":/pictures/") + dense).convertToFormat(QImage::Format_ARGB32);
+    // Qt reads "@2x" in a file name as a density; here pixels are compared as they are.
+    drawing.setDevicePixelRatio(1);
+    const QImage base(QStringLiteral(":/pictures/") + file);
+    const QSize size(qRound(base.width() * scale), qRound(base.height() * scale));
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(background);
-    {
-        QPainter painter(&expected);
-        painter.drawImage(QPoint(0, 0), picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    }
-    QSet<QRgb> palette{background.rgb()};
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) == 255)
-                palette.insert(picture.pixel(x, y) | 0xFF000000u);
-    const QPoint origin(qRound(at.x() * scale), qRound(at.y() * scale));
-    int same = 0;
-    QSet<QRgb> strangers;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb actual = window.pixel(origin + QPoint(x, y)) | 0xFF000000u;
-            same += actual == (expected.pixel(x, y) | 0xFF000000u);
-            if (!palette.contains(actual))
-                strangers.insert(actual);
-        }
-    return {double(same) / (size.width() * size.height()), int(strangers.size())};
+    QPainter painter(&expected);
+    if (drawing.size() == size)
+        painter.drawImage(QPoint(0, 0), drawing);
+    else
+        painter.drawPixmap(QPoint(0, 0), QPixmap::fromImage(drawing).scaled(size, Qt::IgnoreAspectRatio,
+                                                                             Qt::SmoothTransformation));
+    return expected;
 }
 
-QString describe(const Comparison& c) {
-    return QStringLiteral("%1 % equal, %2 blended colours").arg(c.equal * 100, 0, 'f', 2).arg(c.blends);
+// The share of the picture's place on the window that shows the expected
+// pixels, within a few levels of colour.
+double shareAsExpected(const QImage& window, const QImage& expected, QPointF at, qreal scale) {
+    const QPoint origin(qRound(at.x() * scale), qRound(at.y() * scale));
+
+    int same = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = window.pixel(origin + QPoint(x, y));
+            const QRgb e = expected.pixel(x, y);
+            same += std::abs(qRed(a) - qRed(e)) <= 3 && std::abs(qGreen(a) - qGreen(e)) <= 3 &&
+                    std::abs(qBlue(a) - qBlue(e)) <= 3;
+        }
+    return double(same) / (expected.width() * expected.height());
+}
+
+// One drawn line met across a row or a column of pixels: how much of a pixel
+// it covers in all (its width), and how many pixels at each side it covers
+// only in part.
+struct Crossing {
+    int at = 0;
+    double width = 0;
+    int partialBefore = 0;
+    int partialAfter = 0;
+};
+
+// The lines met along a run of pixels, given how dark each pixel is (0 the
+// background, 1 the line's own colour).
+std::vector<Crossing> crossings(const std::vector<double>& darkness) {
+    std::vector<Crossing> found;
+    for (std::size_t i = 0; i < darkness.size();) {
+        if (darkness[i] < 0.05) {
+            ++i;
+            continue;
+        }
+        Crossing c;
+        c.at = static_cast<int>(i);
+        std::size_t end = i;
+        while (end < darkness.size() && darkness[end] >= 0.05)
+            ++end;
+        // The line's core: its pixels of full colour, or where it has none
+        // (a line of 1.25 pixels may fall on two pixels in part), its darkest.
+        std::size_t first = i, last = end;
+        while (first < end && darkness[first] < 0.95)
+            ++first;
+        while (last > first && darkness[last - 1] < 0.95)
+            --last;
+        if (first == end) {
+            first = static_cast<std::size_t>(std::max_element(darkness.begin() + i, darkness.begin() + end) -
+                                             darkness.begin());
+            last = first + 1;
+        }
+        c.partialBefore = static_cast<int>(first - i);
+        c.partialAfter = static_cast<int>(end - last);
+        for (std::size_t k = i; k < end; ++k)
+            c.width += darkness[k];
+        found.push_back(c);
+        i = end;
+    }
+    return found;
+}
+
+QString describe(const std::vector<Crossing>& lines) {
+    QStringList parts;
+    for (const Crossing& c : lines)
+        parts << QStringLiteral("%1: %2 (%3|%4)").arg(c.at).arg(c.width, 0, 'f', 2).arg(c.partialBefore).arg(c.partialAfter);
+    return parts.join(QStringLiteral(", "));
+}
+
+// Every line as wide as the others, none fading into more than a pixel of
+// partial colour on either side.
+bool evenLines(const std::vector<Crossing>& lines, int expectedCount) {
+    if (static_cast<int>(lines.size()) != expectedCount)
+        return false;
+    for (const Crossing& c : lines)
+        if (std::abs(c.width - lines.front().width) > 0.2 || c.partialBefore > 1 || c.partialAfter > 1)
+            return false;
+    return true;
+}
+
+// A run of same-coloured pixels from a point, one way.
+int runOf(const QImage& image, QPoint from, QPoint step, QRgb colour) {
+    int n = 0;
+    for (QPoint p = from; image.rect().contains(p) && (image.pixel(p) | 0xFF000000u) == (colour | 0xFF000000u);
+         p += step)
+        ++n;
+    return n;
 }
 
 } // namespace
@@ -106,34 +182,101 @@ class QtHighDpiTest : public QObject, protected QtFixture {
         });
     }
 
-    void picturesAreEnlargedWithoutBlending() {
+    void picturesAreDrawnForTheScreensDensity() {
         Form1 form(*toolkit);
         whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
             QTest::mouseClick(widgetOf(*toolkit, form.control("cmdexp")), Qt::LeftButton);
             const qreal scale = window.devicePixelRatio();
             const QImage image = grabAtScreenScale(window);
             // The healthy mouse in the experiment panel, where nothing covers it.
-            const Comparison mouse =
-                compare(image, "form1_imgdepart.gif", QPointF(pixels(150 + 120), pixels(735 + 2115)),
-                        FrameGrey, scale);
-            QVERIFY2(mouse.equal > 0.999 && mouse.blends == 0, qPrintable(describe(mouse)));
+            const double mouse =
+                shareAsExpected(image, expectedPicture("form1_imgdepart.gif", scale, FrameGrey),
+                                QPointF(pixels(150 + 120), pixels(735 + 2115)), scale);
+            QVERIFY2(mouse > 0.999, qPrintable(QString::number(mouse)));
         });
         Form2 document2(*toolkit);
         whileShownModally(*toolkit, document2, [&](QtFormWindow& window) {
             const qreal scale = window.devicePixelRatio();
             const QImage image = grabAtScreenScale(window);
-            const Comparison marker =
-                compare(image, "form2_seringue.gif", QPointF(pixels(780), pixels(5415)), PaleYellow, scale);
-            QVERIFY2(marker.equal > 0.999 && marker.blends == 0, qPrintable(describe(marker)));
-            // The grid's lines: black or the window's yellow, nothing between, away
-            // from the axis numbers and the title that stand on it.
-            int greys = 0;
-            for (int y = qRound(40 * scale); y < qRound(330 * scale); ++y)
-                for (int x = qRound(40 * scale); x < qRound(620 * scale); ++x) {
-                    const QRgb p = image.pixel(x, y);
-                    greys += p != QColor(Qt::black).rgb() && p != PaleYellow.rgb();
-                }
-            QCOMPARE(greys, 0);
+            const double marker =
+                shareAsExpected(image, expectedPicture("form2_seringue.gif", scale, PaleYellow),
+                                QPointF(pixels(780), pixels(5415)), scale);
+            QVERIFY2(marker > 0.999, qPrintable(QString::number(marker)));
+        });
+    }
+
+    // The grid of document 2 as a ruler would find it: on a screen at 125, 150
+    // or 175 % every line as wide as every other, as on paper.
+    void theGridsLinesKeepOneWidth() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            const qreal scale = window.devicePixelRatio();
+            const QImage image = grabAtScreenScale(window);
+            const QRect grid = widgetOf(*toolkit, form.control("quadrillage"))->geometry();
+            auto darkness = [&](int x, int y) { return (255 - qRed(image.pixel(x, y))) / 255.0; };
+            // Across the 19 vertical lines, between two horizontal ones.
+            std::vector<double> across;
+            const int y = qRound((grid.top() + 150) * scale);
+            for (int x = qRound((grid.left() + 20) * scale); x < qRound((grid.left() + 612) * scale); ++x)
+                across.push_back(darkness(x, y));
+            const auto verticals = crossings(across);
+            QVERIFY2(evenLines(verticals, 19), qPrintable(describe(verticals)));
+            // Down through the 9 horizontal lines, between two vertical ones.
+            std::vector<double> down;
+            const int x = qRound((grid.left() + 34 + 31 * 5 + 15) * scale);
+            for (int yy = qRound((grid.top() + 28) * scale); yy < qRound((grid.top() + 320) * scale); ++yy)
+                down.push_back(darkness(x, yy));
+            const auto horizontals = crossings(down);
+            QVERIFY2(evenLines(horizontals, 9), qPrintable(describe(horizontals)));
+            // Both ways alike.
+            QVERIFY2(std::abs(verticals.front().width - horizontals.front().width) <= 0.2,
+                     qPrintable(describe(verticals) + " / " + describe(horizontals)));
+        });
+    }
+
+    // Lines the program draws itself are whole screen pixels, the same number
+    // everywhere: a frame's etched border and a bar's outline.
+    void framesAndBarsKeepOneLineWidth() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QTest::mouseClick(widgetOf(*toolkit, form.control("cmdexp")), Qt::LeftButton);
+            const qreal scale = window.devicePixelRatio();
+            const int width = std::max(1, qRound(scale));
+            const QImage image = grabAtScreenScale(window);
+            const QRect frame = widgetOf(*toolkit, form.control("Frmexp"))->geometry();
+            const QRgb grey = QColor(128, 128, 128).rgb(), white = QColor(Qt::white).rgb();
+            const int middleY = qRound((frame.top() + frame.height() / 2) * scale);
+            const int left = qRound(frame.left() * scale);
+            const int right = qRound((frame.left() + frame.width()) * scale) - 1;
+            const int bottom = qRound((frame.top() + frame.height()) * scale) - 1;
+            const int middleX = qRound((frame.left() + frame.width() / 2) * scale);
+            QCOMPARE(runOf(image, {left, middleY}, {1, 0}, grey), width);
+            QCOMPARE(runOf(image, {left + width, middleY}, {1, 0}, white), width);
+            QCOMPARE(runOf(image, {right, middleY}, {-1, 0}, white), width);
+            QCOMPARE(runOf(image, {right - width, middleY}, {-1, 0}, grey), width);
+            QCOMPARE(runOf(image, {middleX, bottom}, {0, -1}, white), width);
+            QCOMPARE(runOf(image, {middleX, bottom - width}, {0, -1}, grey), width);
+        });
+        Form2 document2(*toolkit);
+        whileShownModally(*toolkit, document2, [&](QtFormWindow& window) {
+            QTest::mouseClick(widgetOf(*toolkit, document2.control("cmdGO")), Qt::LeftButton);
+            for (int day = 0; day < 10; ++day)
+                toolkit->deliverTick(document2.control("Timer1"));
+            const qreal scale = window.devicePixelRatio();
+            const int width = std::max(1, qRound(scale));
+            const QImage image = grabAtScreenScale(window);
+            const QRgb outline = qtColour(document2.array("Shape1").Item(0).layoutRow().borderColor).rgb();
+            for (std::int16_t day = 0; day < 10; ++day) {
+                const QRect bar = widgetOf(*toolkit, document2.array("Shape1").Item(day))->geometry();
+                // Towards the right of each bar: the next bar lies behind it.
+                const int x = qRound((bar.left() + bar.width() - 4) * scale);
+                QVERIFY2(runOf(image, {x, qRound(bar.top() * scale)}, {0, 1}, outline) == width,
+                         qPrintable(QStringLiteral("bar %1").arg(day)));
+            }
+            const QRect first = widgetOf(*toolkit, document2.array("Shape1").Item(0))->geometry();
+            QCOMPARE(runOf(image, {qRound(first.left() * scale), qRound((first.top() + first.height() / 2) * scale)},
+                           {1, 0}, outline),
+                     width);
         });
     }
 
