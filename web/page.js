@@ -477,6 +477,8 @@ var BremoraPage = (function () {
     dialog.className = "report";
     dialog.setAttribute("role", "alertdialog");
     dialog.setAttribute("aria-label", "Bremora");
+    const title = document.createElement("h2");
+    title.textContent = "Bremora";
     const p = document.createElement("p");
     p.textContent = report;
     const form = document.createElement("form");
@@ -484,7 +486,7 @@ var BremoraPage = (function () {
     const ok = document.createElement("button");
     ok.textContent = "OK";
     form.appendChild(ok);
-    dialog.append(p, form);
+    dialog.append(title, p, form);
     document.body.appendChild(dialog);
     dialog.showModal();
     ok.focus();

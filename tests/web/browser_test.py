@@ -246,7 +246,28 @@ def test_requests(html, _):
         check(not page.console_errors(), "errors: %s" % page.console_errors())
 
 
+def test_fatal(html, _):
+    """A caption that is not a number, read by the next click: the French
+    report in a dialog, every clock stopped, the program ended."""
+    with Page(html) as page:
+        page.click("Form3", "Command2")
+        page.click("Form2", "Command1")
+        check(page.js("return Module._bremora_test_spoil()") == 1, "document 2 is not loaded")
+        page.click("Form2", "cmddroite")
+        report = wait_for(lambda: page.js("const d = document.querySelector('dialog.report[open]');"
+                                          "return d && d.innerText"), 2, "no report after the failure")
+        for words in ("Erreur d'exécution '13'", "Incompatibilité de type", "« abc »", "Form2.cmddroite_Click",
+                      "Le programme va se fermer."):
+            check(words in report, "the report lacks %r: %r" % (words, report))
+        check(not page.js("return document.querySelector('[data-form]')"), "a window is left after the failure")
+        check("terminé" in page.js("return document.body.innerText"), "the page does not say the program ended")
+        page.keys(Keys.ENTER)
+        wait_for(lambda: not page.js("return document.querySelector('dialog.report[open]')"), 2,
+                 "OK does not close the report")
+
+
 TESTS = {
+    "fatal": test_fatal,
     "menu": test_menu,
     "document1": test_document1,
     "document2": test_document2,
