@@ -7,9 +7,13 @@
 
 document2 needs MODEL, the JSON of the headless curve model (curve_model)."""
 
+import io
 import json
+import os
 import sys
 import time
+
+from PIL import Image
 
 from selenium.webdriver.common.keys import Keys
 
@@ -266,7 +270,30 @@ def test_fatal(html, _):
                  "OK does not close the report")
 
 
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
+
+
+def test_zoom(html, _):
+    """At 150 % and 200 % a picture keeps its pixels: every colour on the
+    screen is one of the drawing's own, none smoothed in between."""
+    drawing = Image.open(os.path.join(PICTURES, "form2_quadrillage.gif")).convert("RGB")
+    own = set(drawing.getdata())
+    for scale in (1.5, 2):
+        with Page(html, scale=scale) as page:
+            page.click("Form3", "Command2")
+            # Only the drawing: the captions and markers over it are set aside.
+            page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
+                    " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
+            shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("RGB")
+            check(abs(shot.width - drawing.width * scale) <= 1, "at %g the grid is %d wide" % (scale, shot.width))
+            # The outermost rows and columns may share a screen pixel with what lies around.
+            inner = shot.crop((2, 2, shot.width - 2, shot.height - 2))
+            foreign = sum(1 for p in inner.getdata() if p not in own)
+            check(foreign == 0, "at %g %d pixels of the grid are smoothed" % (scale, foreign))
+
+
 TESTS = {
+    "zoom": test_zoom,
     "fatal": test_fatal,
     "menu": test_menu,
     "document1": test_document1,
