@@ -8,8 +8,8 @@ dies on day 4. Document 2: injection 1 on day 4, two injections (the second
 on day 14), a whole curve, then "Recommencer".
 
 Run at the screen scale given by QT_SCALE_FACTOR (1 or 2): the windows keep
-their layout at every scale, and every picture pixel becomes a block of
-whole screen pixels, with no blended colour. At 200 % the screenshots of the
+their layout at every scale, and each picture is its drawing for that
+density, shown pixel for pixel with no blended colour. At 200 % the screenshots of the
 three windows are kept among the test's artifacts."""
 
 import os
@@ -64,14 +64,18 @@ def is_red(p):
 
 
 def shown_sharply(shot, picture, at, background, skip_rows=0):
-    """Compares the window's pixels with the picture enlarged pixel by pixel
-    (nearest neighbour, what the program draws) over its background. Returns
-    the share of equal pixels and the number of colours that are in neither
-    the picture nor the background, that is colours of blending."""
+    """Compares the window's pixels with the picture's drawing for this whole
+    scale (name@2x.gif at 200 %), shown pixel for pixel over its background.
+    Returns the share of equal pixels and the number of colours that are in
+    neither the drawing nor the background, that is colours of blending."""
+    density = round(SCALE)
+    if density > 1:
+        stem, ext = os.path.splitext(picture)
+        picture = f"{stem}@{density}x{ext}"
     drawing = Image.open(os.path.join(PICTURES, picture)).convert("RGBA")
-    width, height = round(drawing.width * SCALE), round(drawing.height * SCALE)
+    width, height = drawing.width, drawing.height
     expected = Image.new("RGBA", (width, height), background + (255,))
-    expected.alpha_composite(drawing.resize((width, height), Image.NEAREST))
+    expected.alpha_composite(drawing)
     expected = expected.convert("RGB")
     palette = {p[:3] for p in drawing.getdata() if p[3] == 255} | {background}
     left, top = dev(at[0]), dev(at[1])
