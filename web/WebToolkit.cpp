@@ -152,8 +152,7 @@ void WebToolkit::formUnloading(Form& form) {
     if (!window)
         return;
     window->stopTimers();
-    for (const auto& control : form.controls())
-        std::erase_if(controlsById_, [&control](const auto& entry) { return entry.second == control.get(); });
+    std::erase_if(controlsById_, [&form](const auto& entry) { return &entry.second->form() == &form; });
     const int id = window->id();
     std::erase_if(windows_, [window](const auto& owned) { return owned.get() == window; });
     dom::closeWindow(id);
