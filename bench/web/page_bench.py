@@ -10,7 +10,8 @@ runs. Prints figures; judges nothing.
   a bare static page holding the same elements, styles and font and no
   WebAssembly;
 - from the click on "document 2" to the first frame that shows it;
-- drift of document 2's 39 ticks of 250 ms;
+- drift of document 2's 39 ticks of 250 ms: from the first tick to the last,
+  and from the click to the last;
 - the file's size."""
 
 import os
@@ -96,7 +97,7 @@ def main():
                                        "'[data-form=Form3] [data-control=Command2]').click(), 50)")
             clicks.append(page.driver.execute_async_script(CLICK_TO_FRAME))
 
-        drifts, worst = [], []
+        drifts, spreads, worst = [], [], []
         for _ in range(max(3, runs // 5)):
             page.driver.get("file://" + html)
             wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
@@ -104,6 +105,7 @@ def main():
             result = page.driver.execute_async_script(TICKS)
             start, times = result["start"], result["times"]
             drifts.append(times[38] - (start + 39 * 250))
+            spreads.append((times[38] - times[0]) - 38 * 250)
             worst.append(max(abs(t - (start + (i + 1) * 250)) for i, t in enumerate(times)))
     os.unlink(bare_path)
 
@@ -112,8 +114,9 @@ def main():
           % (median(ours), median(theirs), median(ours) / median(theirs), runs))
     print("click on document 2 to its first frame: %.1f ms median, %.1f ms worst of %d"
           % (median(clicks), max(clicks), len(clicks)))
-    print("day 38 of document 2 after the click: %+.1f ms from 39 x 250 ms (median of %d runs); "
-          "largest lateness of any tick: %.1f ms" % (median(drifts), len(drifts), max(worst)))
+    print("drift of 39 ticks of document 2: day 1 to day 38 took %+.1f ms more than 38 x 250 ms; "
+          "day 38 came %+.1f ms after 39 x 250 ms from the click (medians of %d runs); "
+          "largest lateness of any tick: %.1f ms" % (median(spreads), median(drifts), len(drifts), max(worst)))
 
 
 if __name__ == "__main__":
