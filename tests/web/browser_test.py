@@ -104,6 +104,8 @@ def test_document1(html, _):
         by_day = {d[0]: d[1] for d in days}
         check(by_day.get("4") == "Souris morte", "on day 4 the picture is %r, expected the dead mouse" % by_day.get("4"))
         check(by_day.get("3") != "Souris morte", "the mouse was dead before day 4")
+        said = page.js("return document.getElementById('spoken').textContent")
+        check(said == "La souris est morte.", "a screen reader was told %r of the outcome" % said)
         # One day a second, on a schedule that lateness does not push back
         # (how late a tick may come on a busy machine is the benchmark's business).
         ticks = [d[2] for d in days]
