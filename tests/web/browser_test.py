@@ -48,6 +48,15 @@ def test_menu(html, _):
         for name, box in layout.items():
             check(page.box("Form3", name) == twips_box(*box), "%s at %s" % (name, page.box("Form3", name)))
         check(page.caption("Form3", "Command3") == "X", "the last button is not X")
+        # Captions wrap at blanks like the desktop's; the blanks that end a
+        # caption stay on its last line.
+        lines = page.js("return Array.from(document.querySelectorAll("
+                        "'[data-form=Form3] [data-control=Command1] .line')).map(l => l.textContent)")
+        check(lines == ["document 1  -  injecter divers serums et agents ", "pathogènes       "],
+              "document 1's caption is drawn as %r" % lines)
+        lines = page.js("return Array.from(document.querySelectorAll("
+                        "'[data-form=Form3] [data-control=Command2] .line')).map(l => l.textContent)")
+        check(len(lines) == 1, "document 2's caption is drawn on %d lines" % len(lines))
         check(page.focused() == ["Command1", None], "document 1's button has not the focus at start")
         check(page.js("return BremoraPage.numberFormat()").startswith(","),
               "a French browser does not give ',' as decimal separator")
