@@ -39,14 +39,29 @@ def woff2(path: pathlib.Path) -> bytes:
     options.flavor = "woff2"
     options.layout_features = ["kern"]
     options.hinting = False
-    # Its copyright, names and licence stay with the font, as its licence asks.
-    options.name_IDs = [0, 1, 2, 13, 14]
+    # Its copyright and licence stay with the font, as its licence asks.
+    options.name_IDs = [0, 1, 2, 3, 4, 6, 13, 14]
     options.drop_tables = options.drop_tables + ["FFTM"]
     options.notdef_outline = True
     font = TTFont(str(path))
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=FRENCH_UNICODES)
     subsetter.subset(font)
+    # A cut-down font is a modified version, which the licence forbids to
+    # carry the original's reserved names ("Liberation", "Arimo").
+    names = font["name"]
+    style = names.getDebugName(2) or "Regular"
+    family = "Bremora Sans"
+    renamed = {
+        1: family,
+        3: "%s %s; Bremora" % (family, style),
+        4: "%s %s" % (family, style),
+        6: "BremoraSans-" + style.replace(" ", ""),
+    }
+    for record in list(names.names):
+        if record.nameID in renamed:
+            names.setName(renamed[record.nameID], record.nameID, record.platformID, record.platEncID,
+                          record.langID)
     out = io.BytesIO()
     font.flavor = "woff2"
     font.save(out)
