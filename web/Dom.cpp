@@ -52,8 +52,8 @@ std::string numberFormat() {
     return buffer;
 }
 
-void openWindow(int form, const std::string& name, const std::string& title, bool main, int width,
-                int height, const std::string& background, const std::string& icon) {
+void openWindow(int form, const std::string& name, const std::string& title, bool main, int width, int height,
+                const std::string& background, const std::string& icon) {
     js_openWindow(form, name.c_str(), title.c_str(), main ? 1 : 0, width, height, background.c_str(),
                   icon.c_str());
 }

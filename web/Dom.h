@@ -13,8 +13,8 @@ namespace bremora::dom {
 
 std::string numberFormat(); // "<decimal separator>\n<group separator>"
 
-void openWindow(int form, const std::string& name, const std::string& title, bool main, int width,
-                int height, const std::string& background, const std::string& icon);
+void openWindow(int form, const std::string& name, const std::string& title, bool main, int width, int height,
+                const std::string& background, const std::string& icon);
 void showWindow(int form, bool modal);
 void closeWindow(int form);
 void focusFirst(int form);

@@ -193,10 +193,6 @@ void WebFrame::colour() {
     dom::setColours(id(), cssColour(control().BackColor), cssColour(control().layoutRow().foreColor), "", "");
 }
 
-void WebShape::apply(PropertyId id) {
-    WebView::apply(id);
-}
-
 void WebShape::colour() {
     const ControlSpec& row = control().layoutRow();
     dom::setColours(id(), row.shapeFilled ? cssColour(control().BackColor) : "transparent", "", "",

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Colour.h"
 #include "ControlView.h"
 #include "Dom.h"
 
@@ -89,7 +90,6 @@ class WebShape : public WebView {
 
   protected:
     dom::Kind kind() const override { return dom::Kind::Shape; }
-    void apply(PropertyId id) override;
     void colour() override;
 };
 
@@ -110,8 +110,8 @@ class WebTimer : public ControlView {
 };
 
 // A layout colour as CSS; system colours in the desktop's light scheme.
-std::string cssColour(std::uint32_t colour);
+std::string cssColour(Colour colour);
 // The light inner edge of a button's bevel: its face, lighter.
-std::string cssLighter(std::uint32_t colour);
+std::string cssLighter(Colour colour);
 
 } // namespace bremora
