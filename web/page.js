@@ -209,6 +209,30 @@ var BremoraPage = (function () {
     if (first) first.el.focus();
   }
 
+  // Tab goes round the buttons of the window that takes input, as in a
+  // desktop window, instead of leaving for the browser's own bar.
+  document.addEventListener("keydown", function (event) {
+    if (event.key !== "Tab" || ended) return;
+    let active = null;
+    for (const [formId, record] of windows)
+      if (record.main ? active === null : record.root.open) active = formId;
+    if (active === null) return;
+    const client = windows.get(active).client;
+    const buttons = [];
+    for (const c of controls.values())
+      if (c.formId === active && c.kind === 0 && isSeen(c.el, client)) buttons.push(c.el);
+    if (buttons.length === 0) return;
+    buttons.sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    const here = buttons.indexOf(document.activeElement);
+    if (!event.shiftKey && (here === -1 || here === buttons.length - 1)) {
+      event.preventDefault();
+      buttons[0].focus();
+    } else if (event.shiftKey && (here === -1 || here === 0)) {
+      event.preventDefault();
+      buttons[buttons.length - 1].focus();
+    }
+  });
+
   function isSeen(el, client) {
     for (let e = el; e && e !== client; e = e.parentElement) if (e.hidden) return false;
     return true;

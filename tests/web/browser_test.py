@@ -212,6 +212,12 @@ def test_keyboard(html, _):
         page.keys(Keys.ESCAPE)
         wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
         check(page.focused() == ["Command2", None], "the focus did not come back to document 2's button")
+        # Tab goes round the menu's buttons, as in a desktop window.
+        page.tab_to("Command3")
+        page.keys(Keys.TAB)
+        check(page.focused() == ["Command1", None], "Tab after X went to %s" % page.focused())
+        page.shift_tab()
+        check(page.focused() == ["Command3", None], "Shift+Tab from the first button went to %s" % page.focused())
         # The menu cannot be closed by Esc; X by keyboard ends the program.
         page.keys(Keys.ESCAPE)
         check(page.element("Form3").is_displayed(), "Esc closed the menu")

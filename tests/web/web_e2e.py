@@ -130,6 +130,9 @@ class Page:
         """Keys typed into whatever has the focus, as a keyboard does."""
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def shift_tab(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
     def tab_to(self, control, index=None, most=40):
         """Presses Tab until the named button has the focus."""
         want = [control, None if index is None else str(index)]
