@@ -98,7 +98,7 @@ def main():
             clicks.append(page.driver.execute_async_script(CLICK_TO_FRAME))
 
         drifts, spreads, worst = [], [], []
-        for _ in range(max(3, runs // 5)):
+        for _ in range(max(1, runs // 5)):
             page.driver.get("file://" + html)
             wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
             page.click("Form3", "Command2")
