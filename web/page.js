@@ -470,7 +470,7 @@ var BremoraPage = (function () {
 
   // ---- The end, as a page can: every clock stops, every window goes, and
   // the page says so.
-  function end() {
+  function end(title, text) {
     if (ended) return;
     ended = true;
     for (const clock of timers.values()) clearTimeout(clock.handle);
@@ -485,9 +485,10 @@ var BremoraPage = (function () {
     notice.className = "notice";
     notice.setAttribute("role", "status");
     const h = document.createElement("h1");
-    h.textContent = "Bremora est terminé.";
+    h.textContent = title || "Bremora est terminé.";
     const p = document.createElement("p");
-    p.textContent = "Pour le relancer, rechargez cette page (touche F5) ou ouvrez de nouveau le fichier bremora.html.";
+    p.textContent = text ||
+      "Pour le relancer, rechargez cette page (touche F5) ou ouvrez de nouveau le fichier bremora.html.";
     notice.append(h, p);
     desk.appendChild(notice);
     document.title = "Bremora – terminé";
@@ -548,4 +549,9 @@ var Module = {
                                 function () { removeRunDependency("fonts"); });
   }],
   printErr: function (text) { console.error(text); },
+  // The program could not start here: say so rather than show an empty page.
+  onAbort: function () {
+    BremoraPage.end("Bremora n'a pas pu démarrer dans ce navigateur.",
+                    "Ouvrez le fichier bremora.html avec une version récente de Firefox, Chrome, Chromium ou Edge.");
+  },
 };
