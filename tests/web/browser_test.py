@@ -312,7 +312,16 @@ def test_zoom(html, _):
             check(foreign == 0, "at %g %d pixels of the grid are smoothed" % (scale, foreign))
 
 
+def test_unsupported(html, _):
+    """A browser without WebAssembly is told so in French, not left blank."""
+    with Page(html, before_load="delete window.WebAssembly;") as page:
+        text = wait_for(lambda: page.js("return document.body.innerText").strip(), 5, "the page stays empty")
+        check("n'a pas pu démarrer" in text, "the page says %r" % text)
+        check(not page.js("return document.querySelector('[data-form]')"), "a window was shown")
+
+
 TESTS = {
+    "unsupported": test_unsupported,
     "zoom": test_zoom,
     "fatal": test_fatal,
     "menu": test_menu,

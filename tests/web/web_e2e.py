@@ -51,7 +51,7 @@ def selector(form, control=None, index=None):
 class Page:
     """One Chromium showing the page, at 100 % unless told otherwise."""
 
-    def __init__(self, html, language="fr-FR", scale=1, size=(1024, 768)):
+    def __init__(self, html, language="fr-FR", scale=1, size=(1024, 768), before_load=None):
         self.url = "file://" + os.path.abspath(html)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -63,9 +63,13 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
+        if before_load:
+            # Runs in the page before any of its own scripts.
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
         self.driver.get(self.url)
-        wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector("Form3")), 10,
-                 "the menu never appeared")
+        if not before_load:
+            wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, selector("Form3")), 10,
+                     "the menu never appeared")
 
     def close(self):
         self.driver.quit()
