@@ -43,7 +43,8 @@ def woff2(path: pathlib.Path) -> bytes:
     options.name_IDs = [0, 1, 2, 3, 4, 6, 13, 14]
     options.drop_tables = options.drop_tables + ["FFTM"]
     options.notdef_outline = True
-    font = TTFont(str(path))
+    # The original's time stamp stays, so that the same sources make the same page.
+    font = TTFont(str(path), recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=FRENCH_UNICODES)
     subsetter.subset(font)
