@@ -35,10 +35,8 @@ NumberLocale pageLocale() {
 
 WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), id_(id) {
     const FormLayout& layout = form.layout();
-    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow,
-                    static_cast<int>(std::lround(layout.clientWidth / 15.0)),
-                    static_cast<int>(std::lround(layout.clientHeight / 15.0)), cssColour(layout.backColor),
-                    layout.icon);
+    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow, pixels(layout.clientWidth),
+                    pixels(layout.clientHeight), cssColour(layout.backColor), layout.icon);
 
     const auto& controls = form.controls();
     views_.resize(controls.size());

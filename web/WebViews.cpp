@@ -14,13 +14,6 @@ namespace bremora {
 
 namespace {
 
-// The layouts were drawn at 15 twips per pixel: one CSS pixel.
-constexpr double TwipsPerPixel = 15.0;
-
-int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
 struct Rgb {
     int r, g, b;
 };
@@ -60,6 +53,11 @@ std::string cssFont(const Font& font) {
 }
 
 } // namespace
+
+int pixels(double twips) {
+    constexpr double TwipsPerPixel = 15.0;
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
 std::string cssColour(Colour colour) {
     return css(rgbOf(colour));

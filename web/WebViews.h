@@ -109,6 +109,9 @@ class WebTimer : public ControlView {
     bool running_ = false;
 };
 
+// Twips to CSS pixels: the layouts were drawn at 15 twips per pixel.
+int pixels(double twips);
+
 // A layout colour as CSS; system colours in the desktop's light scheme.
 std::string cssColour(Colour colour);
 // The light inner edge of a button's bevel: its face, lighter.
