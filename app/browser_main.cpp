@@ -5,12 +5,31 @@
 // from then on the page calls the program for each click and clock tick.
 
 #include "Application.h"
+#include "Form1.h"
+#include "Form2.h"
 #include "WebToolkit.h"
 
+#include <emscripten.h>
+
+namespace {
+
+// It lives as long as the page: nothing destroys it when main returns.
+bremora::WebToolkit& toolkit() {
+    static bremora::WebToolkit page;
+    return page;
+}
+
+} // namespace
+
+// Called by the page once the menu is on the screen: the documents' captions
+// and pictures are made ready, so that each opens sooner the first time.
+extern "C" EMSCRIPTEN_KEEPALIVE void bremora_prepare() {
+    toolkit().prepare(bremora::Form1::Layout());
+    toolkit().prepare(bremora::Form2::Layout());
+}
+
 int main() {
-    // They live as long as the page: nothing destroys them when main returns.
-    static bremora::WebToolkit toolkit;
-    static bremora::Application application(toolkit);
+    static bremora::Application application(toolkit());
     application.Start();
     return 0;
 }

@@ -38,6 +38,10 @@ EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* descr
     BremoraPage.setSpoken(id, role, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, js_announce, (const char* text), { BremoraPage.announce(UTF8ToString(text)); });
+EM_JS(void, js_prepareCaption, (const char* font, const char* text), {
+    BremoraPage.prepareCaption(UTF8ToString(font), UTF8ToString(text));
+});
+EM_JS(void, js_preparePicture, (const char* file), { BremoraPage.preparePicture(UTF8ToString(file)); });
 EM_JS(void, js_startTimer, (int id, int interval), { BremoraPage.startTimer(id, interval); });
 EM_JS(void, js_stopTimer, (int id), { BremoraPage.stopTimer(id); });
 EM_JS(void, js_end, (), { BremoraPage.end(); });
@@ -108,6 +112,14 @@ void setSpoken(int id, int role, const std::string& name, const std::string& des
 
 void announce(const std::string& text) {
     js_announce(text.c_str());
+}
+
+void prepareCaption(const std::string& font, const std::string& text) {
+    js_prepareCaption(font.c_str(), text.c_str());
+}
+
+void preparePicture(const std::string& file) {
+    js_preparePicture(file.c_str());
 }
 
 void startTimer(int id, int interval) {

@@ -44,6 +44,11 @@ void setPicture(int id, const std::string& file);
 void setSpoken(int id, int role, const std::string& name, const std::string& description);
 void announce(const std::string& text);
 
+// Work done ahead, while the pupil reads the menu, so that a window opens
+// sooner: a caption measured in its font, a picture decoded.
+void prepareCaption(const std::string& font, const std::string& text);
+void preparePicture(const std::string& file);
+
 void startTimer(int id, int interval);
 void stopTimer(int id);
 

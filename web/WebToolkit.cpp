@@ -181,6 +181,15 @@ void WebToolkit::end() {
     dom::end();
 }
 
+void WebToolkit::prepare(const FormLayout& layout) {
+    for (const ControlSpec& row : layout.controls) {
+        if (!row.caption.empty())
+            dom::prepareCaption(cssFont(row.fontUsed()), row.caption);
+        if (!row.picture.empty())
+            dom::preparePicture(row.picture);
+    }
+}
+
 void WebToolkit::click(int id) {
     const auto it = controlsById_.find(id);
     if (it == controlsById_.end() || !it->second->isSeen())

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Layout.h"
 #include "SpokenText.h"
 #include "Toolkit.h"
 
@@ -62,6 +63,11 @@ class WebToolkit : public Toolkit {
     void show(Form& form) override;
     void showModal(Form& form) override;
     void end() override;
+
+    // Measures the captions and decodes the pictures of a window not yet
+    // open, so that its first opening is quicker. Call it once the first
+    // window is on the screen.
+    void prepare(const FormLayout& layout);
 
     // From the page.
     void click(int id);

@@ -41,6 +41,8 @@ std::string css(Rgb c) {
     return text;
 }
 
+} // namespace
+
 // Font sizes in points at 96 dots per inch, whole pixels, like the desktop.
 std::string cssFont(const Font& font) {
     const long px = std::lround(font.points * 96.0 / 72.0);
@@ -51,8 +53,6 @@ std::string cssFont(const Font& font) {
         text += "bold ";
     return text + std::to_string(px) + "px \"Bremora Sans\"";
 }
-
-} // namespace
 
 int pixels(double twips) {
     constexpr double TwipsPerPixel = 15.0;

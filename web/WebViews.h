@@ -6,6 +6,7 @@
 #include "Colour.h"
 #include "ControlView.h"
 #include "Dom.h"
+#include "Layout.h"
 
 #include <string>
 
@@ -111,6 +112,9 @@ class WebTimer : public ControlView {
 
 // Twips to CSS pixels: the layouts were drawn at 15 twips per pixel.
 int pixels(double twips);
+
+// A layout font as CSS, in the bundled font.
+std::string cssFont(const Font& font);
 
 // A layout colour as CSS; system colours in the desktop's light scheme.
 std::string cssColour(Colour colour);

@@ -436,6 +436,22 @@ var BremoraPage = (function () {
     setTimeout(function () { spokenRegion.textContent = text; }, 50);
   }
 
+  // ---- Work done ahead while the pupil reads the menu.
+  function prepareCaption(font, text) {
+    metrics(font);
+    width(font, text);
+    for (const word of text.split(" ")) if (word) width(font, word);
+  }
+
+  const decoded = new Set();
+  function preparePicture(file) {
+    if (decoded.has(file) || !BremoraAssets.pictures[file]) return;
+    decoded.add(file);
+    const img = new Image();
+    img.src = BremoraAssets.pictures[file];
+    if (img.decode) img.decode().catch(function () {});
+  }
+
   // ---- Clocks: each tick is due a whole number of intervals after the
   // start, so lateness does not add up; a tick missed while a handler ran is
   // delivered once, at once, never piled up.
@@ -535,7 +551,9 @@ var BremoraPage = (function () {
     openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow, focusFirst: focusFirst,
     addControl: addControl, setBox: setBox, setCaption: setCaption, setVisible: setVisible,
     setColours: setColours, setPicture: setPicture, setSpoken: setSpoken, announce: announce,
+    prepareCaption: prepareCaption, preparePicture: preparePicture,
     startTimer: startTimer, stopTimer: stopTimer, end: end, fatal: fatal,
+    hasEnded: function () { return ended; },
   };
 })();
 
@@ -549,6 +567,13 @@ var Module = {
                                 function () { removeRunDependency("fonts"); });
   }],
   printErr: function (text) { console.error(text); },
+  // Once the menu is on the screen, the program may prepare the other windows.
+  postRun: [function () {
+    if (!Module._bremora_prepare) return;
+    requestAnimationFrame(function () {
+      setTimeout(function () { if (!BremoraPage.hasEnded()) Module._bremora_prepare(); }, 0);
+    });
+  }],
   // The program could not start here: say so rather than show an empty page.
   onAbort: function () {
     BremoraPage.end("Bremora n'a pas pu démarrer dans ce navigateur.",
