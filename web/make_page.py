@@ -82,10 +82,18 @@ def main() -> None:
 
     manifest = json.loads(pathlib.Path(args.manifest).read_text(encoding="utf-8"))
     pictures = {}
+    dense = {}
     for picture in manifest["pictures"]:
         data = (pathlib.Path(args.pictures) / picture["file"]).read_bytes()
         pictures[picture["file"]] = "data:%s;base64,%s" % (
             MIME[picture["format"]], base64.b64encode(data).decode("ascii"))
+        # The drawing for screens of twice the density, where the manifest
+        # gives the page room for one.
+        if 2 in picture.get("browserDensities", []):
+            stem, dot, ext = picture["file"].rpartition(".")
+            data = (pathlib.Path(args.pictures) / ("%s@2x.%s" % (stem, ext))).read_bytes()
+            dense[picture["file"]] = "data:%s;base64,%s" % (
+                MIME[picture["format"]], base64.b64encode(data).decode("ascii"))
 
     fonts = []
     for file, weight, style in FACES:
@@ -94,7 +102,7 @@ def main() -> None:
                       "data": base64.b64encode(data).decode("ascii")})
 
     assets = "var BremoraAssets = %s;" % json.dumps(
-        {"pictures": pictures, "fonts": fonts}, separators=(",", ":"))
+        {"pictures": pictures, "dense": dense, "fonts": fonts}, separators=(",", ":"))
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
     page = page.replace("/*STYLE*/", pathlib.Path(args.style).read_text(encoding="utf-8"))
     page = page.replace("/*ASSETS*/", assets)

@@ -391,6 +391,12 @@ var BremoraPage = (function () {
     if (!c) return;
     if (file) c.el.src = BremoraAssets.pictures[file];
     else c.el.removeAttribute("src");
+    // Where a denser drawing is carried, the browser takes it on a dense
+    // screen and reduces it smoothly in between, as the desktop does.
+    const dense = file && BremoraAssets.dense[file];
+    if (dense) c.el.srcset = BremoraAssets.pictures[file] + " 1x, " + dense + " 2x";
+    else c.el.removeAttribute("srcset");
+    c.el.classList.toggle("dense", !!dense);
     c.el.style.visibility = file ? "" : "hidden";
   }
 

@@ -293,11 +293,39 @@ def test_fatal(html, _):
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
 
 
+def crossings(darkness):
+    """The lines met along a run of pixels (0 the background, 1 the line's
+    colour): each one's width, and how many pixels on each side of its core
+    it covers only in part."""
+    lines, i = [], 0
+    while i < len(darkness):
+        if darkness[i] < 0.05:
+            i += 1
+            continue
+        end = i
+        while end < len(darkness) and darkness[end] >= 0.05:
+            end += 1
+        core = [k for k in range(i, end) if darkness[k] >= 0.95]
+        if not core:  # a line narrower than two pixels may have no full one
+            core = [max(range(i, end), key=lambda k: darkness[k])]
+        lines.append((sum(darkness[i:end]), core[0] - i, end - 1 - core[-1]))
+        i = end
+    return lines
+
+
+def even(lines, count):
+    return (len(lines) == count and
+            all(abs(w - lines[0][0]) <= 0.2 and before <= 1 and after <= 1 for w, before, after in lines))
+
+
 def test_zoom(html, _):
-    """At 150 % and 200 % a picture keeps its pixels: every colour on the
-    screen is one of the drawing's own, none smoothed in between."""
-    drawing = Image.open(os.path.join(PICTURES, "form2_quadrillage.gif")).convert("RGB")
-    own = set(drawing.getdata())
+    """Zoomed, a picture stays sharp. The grid, which carries its own drawing
+    for dense screens, is that drawing pixel for pixel at 200 % and keeps one
+    width for every line at 150 %; a picture without one keeps its pixels,
+    every colour on the screen one of the drawing's own."""
+    grid = Image.open(os.path.join(PICTURES, "form2_quadrillage.gif")).convert("RGB")
+    grid2x = Image.open(os.path.join(PICTURES, "form2_quadrillage@2x.gif")).convert("RGB")
+    mouse = Image.open(os.path.join(PICTURES, "form1_imgdepart.gif")).convert("RGB")
     for scale in (1.5, 2):
         with Page(html, scale=scale) as page:
             page.click("Form3", "Command2")
@@ -305,11 +333,31 @@ def test_zoom(html, _):
             page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
                     " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
             shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("RGB")
-            check(abs(shot.width - drawing.width * scale) <= 1, "at %g the grid is %d wide" % (scale, shot.width))
-            # The outermost rows and columns may share a screen pixel with what lies around.
+            check(abs(shot.width - grid.width * scale) <= 1, "at %g the grid is %d wide" % (scale, shot.width))
+            if scale == 2:
+                # The outermost rows and columns may share a screen pixel with what lies around.
+                inner = shot.crop((2, 2, shot.width - 2, shot.height - 2))
+                own = set(grid2x.getdata())
+                foreign = sum(1 for p in inner.getdata() if p not in own)
+                check(foreign == 0, "at 2 %d pixels of the grid are not its drawing's" % foreign)
+            else:
+                def dark(x, y):
+                    return (255 - shot.getpixel((x, y))[0]) / 255
+                y = round(150 * scale)
+                verticals = crossings([dark(x, y) for x in range(round(20 * scale), shot.width - 2)])
+                check(even(verticals, 19), "at %g the vertical lines are %s" % (scale, verticals))
+                x = round((34 + 31 * 5 + 15) * scale)
+                horizontals = crossings([dark(x, y) for y in range(round(28 * scale), round(320 * scale))])
+                check(even(horizontals, 9), "at %g the horizontal lines are %s" % (scale, horizontals))
+        with Page(html, scale=scale) as page:
+            page.click("Form3", "Command1")
+            page.click("Form1", "cmdexp")
+            shot = Image.open(io.BytesIO(page.element("Form1", "imgdepart").screenshot_as_png)).convert("RGB")
             inner = shot.crop((2, 2, shot.width - 2, shot.height - 2))
+            # Its transparent pixels show the panel's grey.
+            own = set(mouse.getdata()) | {(224, 224, 224)}
             foreign = sum(1 for p in inner.getdata() if p not in own)
-            check(foreign == 0, "at %g %d pixels of the grid are smoothed" % (scale, foreign))
+            check(foreign == 0, "at %g %d pixels of the mouse are smoothed" % (scale, foreign))
 
 
 def test_unsupported(html, _):
