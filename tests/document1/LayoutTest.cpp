@@ -21,7 +21,6 @@ namespace {
 using testing::ExpectedRow;
 
 constexpr auto Button = ControlKind::CommandButton;
-constexpr auto Label = ControlKind::Label;
 constexpr auto Image = ControlKind::Image;
 constexpr auto Frame = ControlKind::Frame;
 constexpr auto Shape = ControlKind::Shape;
