@@ -60,7 +60,7 @@ inline Control& controlOf(const Form& form, const ExpectedRow& row) {
 // failure names the control and the property.
 inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
     const Control& c = controlOf(form, row);
-    const ControlSpec& spec = c.layoutRow();
+    const ControlSpec& built = c.layoutRow();
     EXPECT_EQ(c.kind(), row.kind);
     EXPECT_EQ(c.container() ? c.container()->name() : std::string(), row.in) << "container";
     if (row.caption) {
@@ -73,7 +73,7 @@ inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
     EXPECT_EQ(c.Top.get(), row.top) << "Top";
     EXPECT_EQ(c.Width.get(), row.width) << "Width";
     EXPECT_EQ(c.Height.get(), row.height) << "Height";
-    EXPECT_EQ(spec.tabIndex, row.tab) << "TabIndex";
+    EXPECT_EQ(built.tabIndex, row.tab) << "TabIndex";
     EXPECT_EQ(c.Visible.get(), row.visible) << "Visible";
     EXPECT_EQ(c.Enabled.get(), row.enabled) << "Enabled";
 
@@ -85,25 +85,25 @@ inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
     if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::Label ||
         row.kind == ControlKind::Frame) {
         const Colour text = row.kind == ControlKind::CommandButton ? ButtonText : WindowText;
-        EXPECT_EQ(spec.foreColor, row.fore.value_or(text)) << "ForeColor";
-        EXPECT_EQ(spec.fontUsed().points, row.font.points) << "font size";
-        EXPECT_EQ(spec.fontUsed().bold, row.font.bold) << "bold";
-        EXPECT_EQ(spec.fontUsed().italic, row.font.italic) << "italic";
+        EXPECT_EQ(built.foreColor, row.fore.value_or(text)) << "ForeColor";
+        EXPECT_EQ(built.fontUsed().points, row.font.points) << "font size";
+        EXPECT_EQ(built.fontUsed().bold, row.font.bold) << "bold";
+        EXPECT_EQ(built.fontUsed().italic, row.font.italic) << "italic";
     }
     if (row.kind == ControlKind::Label) {
-        EXPECT_EQ(spec.transparent, row.transparent) << "BackStyle";
-        EXPECT_EQ(spec.alignment == Alignment::Center, row.centred) << "Alignment";
-        EXPECT_EQ(spec.autoSize, row.autoSize) << "AutoSize";
+        EXPECT_EQ(built.transparent, row.transparent) << "BackStyle";
+        EXPECT_EQ(built.alignment == Alignment::Center, row.centred) << "Alignment";
+        EXPECT_EQ(built.autoSize, row.autoSize) << "AutoSize";
     }
     if (row.kind == ControlKind::CommandButton) {
-        EXPECT_EQ(spec.graphical, row.graphical) << "Style";
+        EXPECT_EQ(built.graphical, row.graphical) << "Style";
     }
     if (row.kind == ControlKind::Shape) {
-        EXPECT_EQ(spec.shapeFilled, row.filled) << "BackStyle";
-        EXPECT_EQ(spec.borderShown, row.outlined) << "BorderStyle";
+        EXPECT_EQ(built.shapeFilled, row.filled) << "BackStyle";
+        EXPECT_EQ(built.borderShown, row.outlined) << "BorderStyle";
     }
     if (row.kind == ControlKind::Timer) {
-        EXPECT_EQ(spec.interval, row.interval) << "Interval";
+        EXPECT_EQ(built.interval, row.interval) << "Interval";
     }
 
     const PictureRef& picture = c.Picture.get();
