@@ -35,4 +35,15 @@ std::string RuntimeError::frenchReport() const {
     return report;
 }
 
+std::optional<std::string> failureOf(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const RuntimeError& error) {
+        return error.frenchReport();
+    } catch (const std::exception& error) {
+        return std::string("Erreur interne : ") + error.what();
+    }
+    return std::nullopt;
+}
+
 } // namespace bremora

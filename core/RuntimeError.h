@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,5 +43,10 @@ class RuntimeError : public std::runtime_error {
     std::string detail_;
     std::string where_;
 };
+
+// Runs one event from the user or a clock (a click, a tick, a close) as every
+// toolkit must: returns the French report of the error that ended it, to show
+// before the program ends, or nothing when it ran to its end.
+std::optional<std::string> failureOf(const std::function<void()>& event);
 
 } // namespace bremora

@@ -111,13 +111,8 @@ void QtToolkit::deliverTick(Control& timer) {
 void QtToolkit::deliver(const std::function<void()>& event) {
     if (ended_)
         return;
-    try {
-        event();
-    } catch (const RuntimeError& error) {
-        fatal(QString::fromStdString(error.frenchReport()));
-        return;
-    } catch (const std::exception& error) {
-        fatal(QStringLiteral("Erreur interne : ") + QString::fromLocal8Bit(error.what()));
+    if (const auto report = failureOf(event)) {
+        fatal(QString::fromStdString(*report));
         return;
     }
     // Told once the handler is done, so that every name reads its final value;

@@ -219,13 +219,8 @@ void WebToolkit::closed(int windowId) {
 void WebToolkit::deliver(const std::function<void()>& event) {
     if (ended_)
         return;
-    try {
-        event();
-    } catch (const RuntimeError& error) {
-        fatal(error.frenchReport());
-        return;
-    } catch (const std::exception& error) {
-        fatal(std::string("Erreur interne : ") + error.what());
+    if (const auto report = failureOf(event)) {
+        fatal(*report);
         return;
     }
     // Once the handler is done, so that every name reads its final value.
