@@ -186,7 +186,11 @@ class Lookout:
                     first = connection.recv(4096).decode(errors="replace").splitlines()
                 except OSError:
                     first = []
-                self.requests.append(first[0] if first else "(a connection)")
+                # A request sends its first line at once. A connection that
+                # says nothing is Chromium opening one ahead of need, which
+                # fetches nothing.
+                if first:
+                    self.requests.append(first[0])
 
     def close(self):
         self.running = False
