@@ -40,11 +40,11 @@ class Canvas:
 
     def __init__(self, width, height, density, supersampling=None):
         self.density = density
-        self.w, self.h = width * density, height * density
+        self.screen_size = (width * density, height * density)
         self.supersampling = supersampling or SUPERSAMPLING_AT_DENSITY[density]
-        self.size = (width * self.supersampling, height * self.supersampling)
-        self.img = Image.new("RGBA", self.size, (0, 0, 0, 0))
-        self.draw = ImageDraw.Draw(self.img)
+        self.canvas_size = (width * self.supersampling, height * self.supersampling)
+        self.image = Image.new("RGBA", self.canvas_size, (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.image)
 
     def to_canvas(self, pts):
         """Picture-pixel points as canvas pixels."""
@@ -53,7 +53,7 @@ class Canvas:
 
     def new_mask(self):
         """An empty "L" mask of the canvas's size and the pen that draws on it."""
-        m = Image.new("L", self.size, 0)
+        m = Image.new("L", self.canvas_size, 0)
         return m, ImageDraw.Draw(m)
 
     def polygon(self, pts, fill, pen=None):
@@ -113,21 +113,21 @@ class Canvas:
             a = ImageChops.multiply(a, clip)
         if opacity != 1.0:
             a = a.point(lambda v: int(round(v * opacity)))
-        layer = Image.new("RGBA", self.size, tuple(colour) + (0,))
+        layer = Image.new("RGBA", self.canvas_size, tuple(colour) + (0,))
         layer.putalpha(a)
-        self.img = Image.alpha_composite(self.img, layer)
-        self.draw = ImageDraw.Draw(self.img)
+        self.image = Image.alpha_composite(self.image, layer)
+        self.draw = ImageDraw.Draw(self.image)
 
     def paste_pixels(self, screen_mask, colour):
         """Paint whole screen pixels (a mask of the result's size) one exact colour."""
-        big = screen_mask.resize(self.size, Image.NEAREST)
-        self.img.paste(rgba(colour), (0, 0), big)
-        self.draw = ImageDraw.Draw(self.img)
+        big = screen_mask.resize(self.canvas_size, Image.NEAREST)
+        self.image.paste(rgba(colour), (0, 0), big)
+        self.draw = ImageDraw.Draw(self.image)
 
     def coverage(self, mask):
         """Reduce a canvas mask to screen pixels (coverage 0..255)."""
-        return mask.resize((self.w, self.h), Image.BOX)
+        return mask.resize(self.screen_size, Image.BOX)
 
     def result(self, size=None):
         """The picture at its density, or at `size` when given."""
-        return self.img.resize(size or (self.w, self.h), Image.BOX)
+        return self.image.resize(size or self.screen_size, Image.BOX)

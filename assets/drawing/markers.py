@@ -42,26 +42,26 @@ def draw_marker(numeral, colours, density):
     axis = AxisFrame((3.2, 2.6), (31.6, 50.6))
     body, light, ink, rod, digit = (colours[k] for k in
                                     ("body", "light", "ink", "rod", "digit"))
-    ow = 1.1
+    outline_width = 1.1
     # Needle and hub.
     canvas.line([axis.at(0.4, 0), axis.at(15, 0)], 1.4, (64, 70, 82))
     canvas.line([axis.at(2.5, -0.25), axis.at(14, -0.25)], 0.45, (200, 206, 216),
                 caps=False)
     hub = axis.polygon([(14, -1.6), (18.5, -3.2), (18.5, 3.2), (14, 1.6)])
-    canvas.shape(hub, light, ink, ow)
+    canvas.shape(hub, light, ink, outline_width)
     # Plunger rod and thumb rest (behind the barrel end).
-    canvas.shape(axis.rect(40, 55.5, -2.0, 2.0), rod, ink, ow)
-    canvas.shape(axis.rounded_rect(54.5, 58, -5.8, 5.8, 1.2), ink, ink, ow * 0.6)
+    canvas.shape(axis.rect(40, 55.5, -2.0, 2.0), rod, ink, outline_width)
+    canvas.shape(axis.rounded_rect(54.5, 58, -5.8, 5.8, 1.2), ink, ink, outline_width * 0.6)
     # Barrel.
     barrel = axis.rounded_rect(18, 43, -5.2, 5.2, 1.4)
-    canvas.shape(barrel, body, ink, ow)
+    canvas.shape(barrel, body, ink, outline_width)
     canvas.line([axis.at(20, -2.9), axis.at(40.5, -2.9)], 1.25, (255, 255, 255))
     canvas.line([axis.at(21, -1.3), axis.at(35, -1.3)], 0.55, light, caps=False)
     for i, u in enumerate(range(22, 41, 4)):
         canvas.line([axis.at(u, 5.0), axis.at(u, 2.2 if i % 2 == 0 else 3.4)],
                     0.7, ink, caps=False)
     # Finger grip.
-    canvas.shape(axis.rounded_rect(42, 44.8, -8.6, 8.6, 1.0), body, ink, ow)
+    canvas.shape(axis.rounded_rect(42, 44.8, -8.6, 8.6, 1.0), body, ink, outline_width)
     canvas.line([axis.at(42.9, -7.4), axis.at(42.9, 6.8)], 0.6, light, caps=False)
 
     # The numeral, in the lower left corner.

@@ -56,7 +56,7 @@ def draw_mouse_alive(density):
     pink_far = (232, 142, 162)
     pink_dark = (222, 118, 142)
     pink_ink = (176, 84, 108)
-    ow = 1.5
+    outline_width = 1.5
 
     # Tail, behind the body.
     tail = spline([(186, 92), (206, 96), (222, 104), (230, 116),
@@ -102,7 +102,7 @@ def draw_mouse_alive(density):
     canvas.polygon(body_pts, fur)
     lower, lower_pen = canvas.new_mask()
     canvas.polygon([(0, 96), (60, 88), (120, 96), (210, 80), (210, 136), (0, 136)],
-               255, lower_pen)
+                   255, lower_pen)
     canvas.glaze(fur_shadow, lower, opacity=0.95, blur=9, clip=body)
     back, back_pen = canvas.new_mask()
     canvas.ellipse(128, 34, 52, 11, 255, back_pen)
@@ -110,16 +110,16 @@ def draw_mouse_alive(density):
     canvas.glaze((255, 255, 255), back, opacity=0.9, blur=6, clip=body)
     # Haunch and shoulder.
     canvas.glaze(fur_shadow, canvas.mask_of(ellipse_points(172, 86, 22, 21, steps=60)),
-             opacity=0.5, blur=3, clip=body)
+                 opacity=0.5, blur=3, clip=body)
     canvas.line(spline([(152, 106), (151, 90), (159, 76), (175, 70)],
-                   closed=False, steps=10), 1.1, mix(ink, fur, 0.4))
+                       closed=False, steps=10), 1.1, mix(ink, fur, 0.4))
     canvas.line(spline([(66, 100), (72, 88), (84, 82)], closed=False, steps=10),
-            1.0, mix(ink, fur, 0.5))
-    canvas.outline(body_pts, ow, ink)
+                1.0, mix(ink, fur, 0.5))
+    canvas.outline(body_pts, outline_width, ink)
 
     # Ear.
     ear = ellipse_points(84, 28, 15, 17.5, angle_deg=18, steps=60)
-    canvas.shape(ear, fur, ink, ow)
+    canvas.shape(ear, fur, ink, outline_width)
     inner = ellipse_points(85, 29, 10.5, 13, angle_deg=18, steps=60)
     canvas.shape(inner, pink, None)
     inner_mask = canvas.mask_of(inner)
@@ -127,7 +127,7 @@ def draw_mouse_alive(density):
     canvas.ellipse(92, 34, 8, 12, 255, inner_shade_pen)
     canvas.glaze(pink_dark, inner_shade, opacity=0.8, blur=2.5, clip=inner_mask)
     canvas.line(spline([(72, 40), (78, 44), (88, 44)], closed=False), 1.2,
-            mix(ink, fur, 0.3))
+                mix(ink, fur, 0.3))
 
     # Eye, nose, mouth and whiskers.
     canvas.ellipse(43, 61, 4.3, 4.8, (36, 28, 48))
@@ -147,7 +147,7 @@ def draw_mouse_dead(density):
     ink = (76, 76, 76)
     limb = (184, 184, 184)
     paw = (170, 170, 170)
-    ow = 1.5
+    outline_width = 1.5
 
     # Tail, curling back at the right.
     tail = spline([(192, 68), (210, 70), (226, 66), (238, 56), (242, 44),
@@ -175,9 +175,9 @@ def draw_mouse_dead(density):
 
     # Ear, hanging from the back of the head (which is underneath).
     ear = ellipse_points(48, 89, 11, 8.5, angle_deg=-12, steps=50)
-    canvas.shape(ear, mix(fur, shadow, 0.5), ink, ow)
+    canvas.shape(ear, mix(fur, shadow, 0.5), ink, outline_width)
     canvas.shape(ellipse_points(48.5, 91, 7, 5, angle_deg=-12, steps=40),
-             mix(shadow, ink, 0.25), None)
+                 mix(shadow, ink, 0.25), None)
 
     body_pts = spline([
         (7, 70), (12, 61), (22, 55), (36, 52), (50, 50), (66, 45), (92, 39),
@@ -193,16 +193,16 @@ def draw_mouse_dead(density):
     low, low_pen = canvas.new_mask()
     canvas.polygon([(0, 86), (80, 88), (200, 76), (210, 102), (0, 102)], 255, low_pen)
     canvas.glaze(shadow, low, opacity=0.8, blur=7, clip=body)
-    canvas.outline(body_pts, ow, ink)
+    canvas.outline(body_pts, outline_width, ink)
     # Neck fold.
     canvas.line(spline([(58, 54), (56, 64), (58, 74)], closed=False), 1.0,
-            mix(ink, fur, 0.55))
+                mix(ink, fur, 0.55))
 
     # Eye drawn as a cross "+", nose and mouth.
     ex, ey = 29, 68
     canvas.line([(ex - 3.6, ey), (ex + 3.6, ey)], 1.5, (38, 38, 38))
     canvas.line([(ex, ey - 3.6), (ex, ey + 3.6)], 1.5, (38, 38, 38))
     canvas.shape(ellipse_points(8.5, 70, 4.0, 3.4, steps=30), (112, 112, 112),
-             ink, 1.0)
+                 ink, 1.0)
     canvas.line(spline([(12, 76), (17, 79), (23, 79)], closed=False), 0.9, ink)
     return canvas.result()

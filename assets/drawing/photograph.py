@@ -115,13 +115,13 @@ def draw_photograph(density):
 
     # Background: dark red, unevenly lit, with out-of-focus motes.
     light = value_noise(w, h, 5, 4, rng)
-    bg = Image.new("RGB", (w, h))
-    lp = light.load()
-    bp = bg.load()
+    ground = Image.new("RGB", (w, h))
+    light_pixels = light.load()
+    ground_pixels = ground.load()
     for y in range(h):
         for x in range(w):
-            t = lp[x, y] / 255.0
-            bp[x, y] = mix((58, 5, 14), (104, 12, 28), t)
+            t = light_pixels[x, y] / 255.0
+            ground_pixels[x, y] = mix((58, 5, 14), (104, 12, 28), t)
     motes = Image.new("L", (w, h), 0)
     motes_pen = ImageDraw.Draw(motes)
     for _ in range(30):
@@ -129,16 +129,16 @@ def draw_photograph(density):
         r = rng.uniform(1.2, 5.0) * density
         motes_pen.ellipse([x - r, y - r, x + r, y + r], fill=rng.randrange(30, 100))
     motes = motes.filter(ImageFilter.GaussianBlur(2.0 * density))
-    bg = Image.composite(Image.new("RGB", (w, h), (160, 34, 54)), bg, motes)
+    ground = Image.composite(Image.new("RGB", (w, h), (160, 34, 54)), ground, motes)
 
     # Second cell, partly out of the picture at the top, out of focus.
     grain2 = value_noise(w, h, 40, 32, rng)
     second = [(0.2, 1, 3.0, 0.45), (0.45, -3, 2.2, 0.4), (0.7, 2, 2.8, 0.45)]
     a2, b2 = (20, -14), (104, 6)
-    bg = render_rod(bg, a2, b2, 18.5, grain2,
-                    inclusions_along(a2, b2, second),
-                    (-0.45, -0.6, 0.66), CELL_STOPS_FAR, density)
-    bg = bg.filter(ImageFilter.GaussianBlur(1.5 * density))
+    ground = render_rod(ground, a2, b2, 18.5, grain2,
+                        inclusions_along(a2, b2, second),
+                        (-0.45, -0.6, 0.66), CELL_STOPS_FAR, density)
+    ground = ground.filter(ImageFilter.GaussianBlur(1.5 * density))
 
     # Main cell, lying from upper left to lower right.
     grain = ImageChops.add(
@@ -157,22 +157,22 @@ def draw_photograph(density):
     for _ in range(26):   # fine granules
         granules.append((rng.uniform(-0.1, 1.1), rng.uniform(-12, 12),
                          rng.uniform(0.6, 1.2), rng.uniform(0.15, 0.3)))
-    photo = render_rod(bg, a, b, 21.5, grain, inclusions_along(a, b, granules),
+    photo = render_rod(ground, a, b, 21.5, grain, inclusions_along(a, b, granules),
                        (-0.5, -0.62, 0.6), CELL_STOPS, density)
     photo = photo.filter(ImageFilter.GaussianBlur(0.5 * density))
 
     # Vignetting and sensor grain.
-    pp = photo.load()
+    photo_pixels = photo.load()
     noise = random.Random(4242)
     for y in range(h):
         for x in range(w):
             dx, dy = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
             v = 1 - 0.45 * smoothstep(0.3, 1.45, math.hypot(dx, dy))
             n = noise.gauss(0, 6.5)
-            r, g, b_ = pp[x, y]
-            pp[x, y] = (int(clamp(r * v + n, 0, 255)),
-                        int(clamp(g * v + n * 0.4, 0, 255)),
-                        int(clamp(b_ * v + n * 0.5, 0, 255)))
+            r, g, b_ = photo_pixels[x, y]
+            photo_pixels[x, y] = (int(clamp(r * v + n, 0, 255)),
+                                  int(clamp(g * v + n * 0.4, 0, 255)),
+                                  int(clamp(b_ * v + n * 0.5, 0, 255)))
     return photo
 
 

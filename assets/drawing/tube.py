@@ -30,7 +30,7 @@ def draw_tube(colour, density):
     ink = (60, 66, 78)
     glass = (236, 242, 247)
     glass_shade = (210, 219, 229)
-    ow = 1.2
+    outline_width = 1.2
 
     outer = ([(cx - ro, 4.0), (cx - ro, cy)]
              + [(cx - ro * math.cos(math.radians(a)),
@@ -70,10 +70,10 @@ def draw_tube(colour, density):
     # Glass highlight over the whole height.
     canvas.line([(cx - ri + 3.2, 10), (cx - ri + 3.2, cy + 2)], 1.6, (255, 255, 255))
 
-    canvas.outline(outer, ow, ink)
+    canvas.outline(outer, outline_width, ink)
     # Rim: an oval lip seen slightly from above.
     lip = ellipse_points(cx, 3.6, ro + 3.0, 3.0, steps=48)
-    canvas.shape(lip, glass, ink, ow)
+    canvas.shape(lip, glass, ink, outline_width)
     canvas.shape(ellipse_points(cx, 3.6, ro - 0.8, 1.7, steps=40), glass_shade,
-             mix(ink, glass, 0.3), 0.8)
+                 mix(ink, glass, 0.3), 0.8)
     return canvas.result()
