@@ -80,9 +80,9 @@ function(bremora_write_picture_catalogue output)
 endfunction()
 
 # The committed pictures are what assets/draw_pictures.py draws, byte for byte.
-# A check of the source tree: the native builds run it once, the sanitizer
-# and browser builds have nothing to add.
-if(BREMORA_TESTS AND NOT BREMORA_SANITIZE AND NOT EMSCRIPTEN)
+# A check of the source tree, run once by the desktop build, whose packages
+# bring Pillow; the sanitizer and browser builds have nothing to add.
+if(BREMORA_TESTS AND BREMORA_WITH_QT AND NOT BREMORA_SANITIZE AND NOT EMSCRIPTEN)
     add_test(NAME pictures_redrawn
              COMMAND ${Python3_EXECUTABLE} -B -m pytest -q -p no:cacheprovider
                      ${BREMORA_ASSETS_DIR}/tests)
