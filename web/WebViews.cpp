@@ -43,21 +43,46 @@ std::string css(Rgb c) {
 
 } // namespace
 
-// Font sizes in points at 96 dots per inch, whole pixels, like the desktop.
-std::string cssFont(const Font& font) {
+// Font sizes in points at 96 dots per inch, whole pixels at scale 1 like the
+// desktop, then scaled with the window (to a hundredth of a pixel).
+std::string cssFont(const Font& font, double scale) {
     const long px = std::lround(font.points * 96.0 / 72.0);
     std::string text;
     if (font.italic)
         text += "italic ";
     if (font.bold)
         text += "bold ";
-    return text + std::to_string(px) + "px \"Bremora Sans\"";
+    char size[32];
+    std::snprintf(size, sizeof size, "%gpx", std::round(static_cast<double>(px) * scale * 100.0) / 100.0);
+    return text + size + " \"Bremora Sans\"";
 }
 
-int pixels(double twips) {
+int pixels(double twips, double scale) {
     constexpr double TwipsPerPixel = 15.0;
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
 }
+
+namespace {
+
+std::vector<double> wordCentresAt(const ControlSpec& row, double scale) {
+    std::vector<double> centres;
+    for (double twips : row.wordCentres)
+        centres.push_back(twips * scale / 15.0);
+    return centres;
+}
+
+dom::Align alignOf(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right:
+        return dom::Align::Right;
+    case Alignment::Center:
+        return dom::Align::Centre;
+    default:
+        return dom::Align::Left;
+    }
+}
+
+} // namespace
 
 std::string cssColour(Colour colour) {
     return css(rgbOf(colour));
@@ -99,10 +124,10 @@ void WebView::open(int parent, int z) {
         row.index ? *row.index : -1,
         z,
         row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
-        cssFont(row.fontUsed()),
-        static_cast<int>(row.alignment),
+        cssFont(row.fontUsed(), scale()),
+        alignOf(row.alignment),
         row.autoSize,
-        row.wordCentres,
+        wordCentresAt(row, scale()),
     };
     dom::addControl(element);
     colour();
@@ -110,6 +135,16 @@ void WebView::open(int parent, int z) {
     apply(PropertyId::Caption);
     apply(PropertyId::Picture);
     dom::setVisible(id_, control_.Visible);
+}
+
+double WebView::scale() const {
+    return window_.scale();
+}
+
+void WebView::rescale() {
+    const ControlSpec& row = control_.layoutRow();
+    dom::setFont(id_, cssFont(row.fontUsed(), scale()), wordCentresAt(row, scale()));
+    place();
 }
 
 void WebView::changed(PropertyId id) {
@@ -140,9 +175,10 @@ void WebView::place() {
     // Both edges rounded, so that controls that touch in twips touch on screen.
     const double left = control_.Left.get();
     const double top = control_.Top.get();
-    const int x = pixels(left);
-    const int y = pixels(top);
-    dom::setBox(id_, x, y, pixels(left + control_.Width.get()) - x, pixels(top + control_.Height.get()) - y);
+    const int x = pixels(left, scale());
+    const int y = pixels(top, scale());
+    dom::setBox(id_, x, y, pixels(left + control_.Width.get(), scale()) - x,
+                pixels(top + control_.Height.get(), scale()) - y);
 }
 
 void WebButton::apply(PropertyId id) {
