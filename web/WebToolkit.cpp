@@ -5,6 +5,7 @@
 
 #include "Dom.h"
 #include "Form.h"
+#include "Pixels.h"
 #include "RuntimeError.h"
 #include "WebViews.h"
 
@@ -35,8 +36,8 @@ NumberLocale pageLocale() {
 
 WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), id_(id) {
     const FormLayout& layout = form.layout();
-    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow, pixels(layout.clientWidth),
-                    pixels(layout.clientHeight), cssColour(layout.backColor), layout.icon);
+    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow, pixelsFromTwips(layout.clientWidth),
+                    pixelsFromTwips(layout.clientHeight), cssColour(layout.backColor), layout.icon);
 
     const auto& controls = form.controls();
     views_.resize(controls.size());
@@ -182,7 +183,7 @@ void WebToolkit::end() {
 }
 
 void WebToolkit::prepare(const FormLayout& layout) {
-    for (const ControlSpec& row : layout.controls) {
+    for (const LayoutRow& row : layout.controls) {
         if (!row.caption.empty())
             dom::prepareCaption(cssFont(row.fontUsed()), row.caption);
         if (!row.picture.empty())

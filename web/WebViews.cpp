@@ -4,6 +4,7 @@
 #include "WebViews.h"
 
 #include "Control.h"
+#include "Pixels.h"
 #include "WebToolkit.h"
 
 #include <algorithm>
@@ -54,11 +55,6 @@ std::string cssFont(const Font& font) {
     return text + std::to_string(px) + "px \"Bremora Sans\"";
 }
 
-int pixels(double twips) {
-    constexpr double TwipsPerPixel = 15.0;
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
 std::string cssColour(Colour colour) {
     return css(rgbOf(colour));
 }
@@ -89,7 +85,7 @@ std::string cssLighter(Colour colour) {
 WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
 
 void WebView::open(int parent, int z) {
-    const ControlSpec& row = control_.layoutRow();
+    const LayoutRow& row = control_.layoutRow();
     dom::ControlElement element{
         id_,
         window_.id(),
@@ -101,7 +97,7 @@ void WebView::open(int parent, int z) {
         row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
         cssFont(row.fontUsed()),
         static_cast<int>(row.alignment),
-        row.autoSize,
+        row.sizedToCaption,
         row.wordCentres,
     };
     dom::addControl(element);
@@ -137,12 +133,9 @@ void WebView::apply(PropertyId id) {
 }
 
 void WebView::place() {
-    // Both edges rounded, so that controls that touch in twips touch on screen.
-    const double left = control_.Left.get();
-    const double top = control_.Top.get();
-    const int x = pixels(left);
-    const int y = pixels(top);
-    dom::setBox(id_, x, y, pixels(left + control_.Width.get()) - x, pixels(top + control_.Height.get()) - y);
+    const PixelBox box =
+        pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get());
+    dom::setBox(id_, box.x, box.y, box.width, box.height);
 }
 
 void WebButton::apply(PropertyId id) {
@@ -153,8 +146,8 @@ void WebButton::apply(PropertyId id) {
 }
 
 void WebButton::colour() {
-    const ControlSpec& row = control().layoutRow();
-    const Colour face = row.graphical ? control().BackColor.get() : ButtonFace;
+    const LayoutRow& row = control().layoutRow();
+    const Colour face = row.facePainted ? control().BackColor.get() : ButtonFace;
     dom::setColours(id(), cssColour(face), cssColour(row.foreColor), cssLighter(face), "");
 }
 
@@ -166,8 +159,8 @@ void WebLabel::apply(PropertyId id) {
 }
 
 void WebLabel::colour() {
-    const ControlSpec& row = control().layoutRow();
-    dom::setColours(id(), row.transparent ? "transparent" : cssColour(control().BackColor),
+    const LayoutRow& row = control().layoutRow();
+    dom::setColours(id(), row.backTransparent ? "transparent" : cssColour(control().BackColor),
                     cssColour(row.foreColor), "", "");
 }
 
@@ -192,7 +185,7 @@ void WebFrame::colour() {
 }
 
 void WebShape::colour() {
-    const ControlSpec& row = control().layoutRow();
+    const LayoutRow& row = control().layoutRow();
     dom::setColours(id(), row.shapeFilled ? cssColour(control().BackColor) : "transparent", "", "",
                     row.borderShown ? cssColour(row.borderColor) : "");
 }

@@ -110,9 +110,6 @@ class WebTimer : public ControlView {
     bool running_ = false;
 };
 
-// Twips to CSS pixels: the layouts were drawn at 15 twips per pixel.
-int pixels(double twips);
-
 // A layout font as CSS, in the bundled font.
 std::string cssFont(const Font& font);
 
