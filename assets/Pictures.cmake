@@ -7,6 +7,7 @@
 #                          with their denser drawings (name@2x.gif, name@3x.gif)
 #   BREMORA_DESKTOP_ICONS  "file;size" pairs of the desktop icons
 # and bremora_write_picture_catalogue(OUTPUT) writes the C++ rows of the core's catalogue.
+# With the tests, registers pictures_redrawn, which redraws every picture.
 set(BREMORA_ASSETS_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(BREMORA_PICTURES_JSON ${CMAKE_CURRENT_LIST_DIR}/pictures.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BREMORA_PICTURES_JSON})
@@ -77,3 +78,13 @@ function(bremora_write_picture_catalogue output)
     endforeach()
     file(CONFIGURE OUTPUT ${output} CONTENT "${rows}" @ONLY)
 endfunction()
+
+# The committed pictures are what assets/draw_pictures.py draws, byte for byte.
+# A check of the source tree, run once by the desktop build, whose packages
+# bring Pillow; the sanitizer and browser builds have nothing to add.
+if(BREMORA_TESTS AND BREMORA_WITH_QT AND NOT BREMORA_SANITIZE AND NOT EMSCRIPTEN)
+    add_test(NAME pictures_redrawn
+             COMMAND ${Python3_EXECUTABLE} -B -m pytest -q -p no:cacheprovider
+                     ${BREMORA_ASSETS_DIR}/tests)
+    set_tests_properties(pictures_redrawn PROPERTIES TIMEOUT 300)
+endif()

@@ -3,6 +3,8 @@
 
 #include "RuntimeError.h"
 
+#include <new>
+
 namespace bremora {
 
 RuntimeError::RuntimeError(ErrorCode code, std::string detail)
@@ -35,13 +37,29 @@ std::string RuntimeError::frenchReport() const {
     return report;
 }
 
+namespace {
+
+// A fault of the program itself rather than of a handler's arithmetic: still
+// said in French, and the pupil still learns that the program ends.
+std::string internalReport(const std::string& what) {
+    return "Erreur interne : " + what + "\n\nLe programme va se fermer.";
+}
+
+} // namespace
+
 std::optional<std::string> failureOf(const std::function<void()>& event) {
+    // Nothing may get past this guard: an exception leaving a toolkit's event
+    // would end the program without a report.
     try {
         event();
     } catch (const RuntimeError& error) {
         return error.frenchReport();
+    } catch (const std::bad_alloc&) {
+        return internalReport("mémoire insuffisante");
     } catch (const std::exception& error) {
-        return std::string("Erreur interne : ") + error.what();
+        return internalReport(error.what());
+    } catch (...) {
+        return internalReport("exception inconnue");
     }
     return std::nullopt;
 }

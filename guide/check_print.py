@@ -30,17 +30,18 @@ from html.parser import HTMLParser
 from PIL import Image
 
 # The pages each file must print on.
-PAGES = {"guide-enseignant.html": range(8, 21), "fiche-eleve.html": range(1, 3)}
+PAGES = {"guide-enseignant.html": range(12, 24), "fiche-eleve.html": range(2, 5), "fiche-eleve-allegee.html": range(2, 3)}
 # Sentences that must be found whole in the PDF, the last ones near the end.
 SENTENCES = {
     "guide-enseignant.html": ["Guide de l'enseignant", "Ce que la simulation simplifie",
-                              "Questions et réponses attendues", "Utilisation pratique",
-                              "Résultats, courbes et captures produits par le programme."],
+                              "Fiche élève : réponses attendues", "Utilisation pratique",
+                              "Résultats, courbes et captures produits par le logiciel."],
     "fiche-eleve.html": ["Fiche élève", "Banque de sérums", "Sérothérapie ou vaccination"],
+    "fiche-eleve-allegee.html": ["version allégée", "Banque de sérums", "Lequel protège longtemps"],
 }
 # Common English words that a French text never uses.
 ENGLISH = {"the", "and", "with", "of", "this", "that", "from", "click", "button", "window", "mouse",
-           "day", "days", "injection's", "curve", "guide's", "teacher", "worksheet", "answer", "question"}
+           "day", "days", "injection's", "curve", "guide's", "teacher", "worksheet", "answer"}
 A4_POINTS = (595, 842)
 
 
@@ -256,14 +257,14 @@ def printed(chromium, path, name, page, artifacts):
     check(pages in PAGES[name], f"{name}: {pages} pages, expected {PAGES[name].start} to {PAGES[name].stop - 1}")
 
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True, check=True).stdout
-    flat = " ".join(text.replace("\u00a0", " ").replace("\u202f", " ").split())
+    flat = " ".join(text.replace("\u00a0", " ").replace("\u202f", " ").replace("’", "'").split())
     for sentence in SENTENCES[name]:
         check(" ".join(sentence.split()) in flat, f"{name}: the PDF lacks «{sentence}»")
     # Every word of the page, as often as the page has it. pdftotext joins a
     # word broken at its hyphen across two lines: split it again.
     visible = "".join(t for t, _ in page.text)
     for compound in set(re.findall(r"\w+-\w+", visible)):
-        text = text.replace(compound.replace("-", ""), compound)
+        text = re.sub(r"\b%s\b" % re.escape(compound.replace("-", "")), compound, text)
     wanted = collections.Counter(words_of(visible))
     found = collections.Counter(words_of(text))
     missing = {w: n - found[w] for w, n in wanted.items() if found[w] < n}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates every picture and number of the teacher's guide and the pupil's
-# worksheet, then docs/guide-enseignant.html and docs/fiche-eleve.html:
+# Regenerates every picture and number of the teacher's guide and the pupils'
+# worksheets, then docs/guide-enseignant.html, docs/fiche-eleve.html and
+# docs/fiche-eleve-allegee.html:
 # builds the program and guide_data, runs the documents headless for the
 # numbers, takes the screenshots from the real program on a virtual screen,
 # and draws the plots.

@@ -2,40 +2,54 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for Bremora, builds it, and then either starts the
-# program or runs every test.
+# program or runs the tests. The builds are the CMake presets of
+# CMakePresets.json; this script only installs what each one needs and runs
+# them in order.
 #
-#   bash scripts/dev.sh start   install what is missing, build, start the program
-#   bash scripts/dev.sh test    install what is missing, build, run every test
-#   bash scripts/dev.sh web     install what is missing, build build-web/bremora.html
+#   bash scripts/dev.sh start       install what the program needs, build it, start it
+#   bash scripts/dev.sh test        install what the tests need, build, run every pass
+#   bash scripts/dev.sh test PART   one pass: core, qt, sanitize, fuzz or web
+#   bash scripts/dev.sh web         install what the page needs, build build-web/bremora.html
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$here/build"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(
+# What each build needs from Debian. A teacher trying the desktop program gets
+# the first list only; the tests add their tools part by part.
+app_packages=(
     cmake make g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    libgtest-dev libfast-float-dev
-    xvfb xauth xdotool imagemagick python3-pil
-    libbenchmark-dev
-    libx11-dev libxdamage-dev libxtst-dev
-    clang-14 libclang-rt-14-dev
-    dbus-daemon at-spi2-core python3-pyatspi
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libfast-float-dev
     qt6-translations-l10n
+)
+core_packages=(
+    cmake make g++ pkg-config libfast-float-dev
+    libgtest-dev googletest python3 python3-pytest reuse
+)
+qt_packages=(
+    "${app_packages[@]}" "${core_packages[@]}"
+    xvfb xauth xdotool imagemagick python3-pil
+    libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
+    dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev file man-db lintian appstream desktop-file-utils
-    reuse
-    python3-matplotlib chromium poppler-utils
-    emscripten googletest python3-fonttools python3-brotli
-    chromium-driver python3-selenium firefox-esr
+    python3-matplotlib python3-jinja2 chromium chromium-driver python3-selenium poppler-utils
+)
+fuzz_packages=(
+    "${core_packages[@]}" clang-14 libclang-rt-14-dev
+)
+web_packages=(
+    "${core_packages[@]}" emscripten nodejs python3-fonttools python3-brotli python3-pil
+    chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb xauth
 )
 
 install_missing() {
-    local missing=()
-    for p in "${packages[@]}"; do
+    local missing=() p
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
+    # One name once, in the order first given.
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
     echo "Installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -43,65 +57,81 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
-    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" -j"$jobs"
+# Configure, build and test one preset; the test preset may differ (the guide
+# runs in the default build).
+build_preset() {
+    cmake --preset "$1" >/dev/null &&
+        cmake --build --preset "$1" -j"$jobs"
+}
+test_preset() {
+    (cd "$here" && ctest --preset "$1" -j"$jobs")
 }
 
-# The browser build: the same sources compiled to WebAssembly by emscripten,
-# into one page. emscripten finds its own JavaScript modules through NODE_PATH
-# when Node.js is not Debian's.
-web_build() {
-    local web="$here/build-web"
-    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-    emcmake cmake -S "$here" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-    cmake --build "$web" -j"$jobs" "$@"
+# One pass of the tests: its packages, its build, its tests.
+run_pass() {
+    case "$1" in
+    core)
+        install_missing "${core_packages[@]}" && build_preset core && test_preset core ;;
+    qt)
+        install_missing "${qt_packages[@]}" && build_preset default && test_preset default ;;
+    sanitize)
+        install_missing "${qt_packages[@]}" && build_preset sanitize && test_preset sanitize ;;
+    fuzz)
+        install_missing "${fuzz_packages[@]}" && build_preset fuzz && test_preset fuzz ;;
+    web)
+        install_missing "${web_packages[@]}" && build_preset web && test_preset web ;;
+    *)
+        echo "no such part: $1 (core, qt, sanitize, fuzz or web)" >&2
+        return 64 ;;
+    esac
 }
 
-# Its tests: the headless suites under Node.js, then the page in headless
-# Chromium and Firefox.
-web_test() {
-    web_build
-    (cd "$here/build-web" && ctest --output-on-failure -j"$jobs")
-}
-
+cd "$here"
 case "${1:-}" in
 start)
-    install_missing
-    configure_and_build
+    install_missing "${app_packages[@]}"
+    build_preset app
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display: Bremora is a desktop program and needs a screen." >&2
-        echo "From a desktop session run:  $build/bremora" >&2
-        echo "On a machine without one, run it on a virtual screen:  xvfb-run -a $build/bremora" >&2
+        echo "From a desktop session run:  $here/build-app/bremora" >&2
+        echo "On a machine without one, run it on a virtual screen:  xvfb-run -a $here/build-app/bremora" >&2
         exit 2
     fi
-    exec "$build/bremora"
+    exec "$here/build-app/bremora"
     ;;
 test)
-    install_missing
-    configure_and_build
-    cd "$build"
-    ctest --output-on-failure -j"$jobs"
-    # The whole suite once more, built with AddressSanitizer and
-    # UndefinedBehaviorSanitizer; LeakSanitizer judges every process at its
-    # exit. The suppressions name leaks of system libraries, not ours.
-    sanitize="$here/build-sanitize"
-    cmake -S "$here" -B "$sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREMORA_SANITIZE=ON
-    cmake --build "$sanitize" -j"$jobs"
-    cd "$sanitize"
-    ASAN_OPTIONS=detect_leaks=1 \
-    LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j"$jobs"
-    web_test
+    if [ -n "${2:-}" ]; then
+        run_pass "$2"
+        exit
+    fi
+    # Every pass runs, even after one fails, so that one failure does not
+    # hide the next pass's results; the summary comes at the end. The core's
+    # tests run inside the qt pass, which builds everything the core build has.
+    failed=()
+    for pass in qt sanitize fuzz web; do
+        echo "=== $pass ==="
+        start_time=$SECONDS
+        if run_pass "$pass"; then
+            echo "=== $pass: passed in $((SECONDS - start_time)) s ==="
+        else
+            echo "=== $pass: FAILED after $((SECONDS - start_time)) s ==="
+            failed+=("$pass")
+        fi
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Failed passes: ${failed[*]}" >&2
+        exit 1
+    fi
+    echo "Every pass passed: qt sanitize fuzz web"
     ;;
 web)
-    install_missing
-    web_build --target bremora_html >&2
+    install_missing "${web_packages[@]}"
+    cmake --preset web >/dev/null
+    cmake --build --preset web -j"$jobs" --target bremora_html >&2
     echo "$here/build-web/bremora.html"
     ;;
 *)
-    echo "usage: bash scripts/dev.sh start|test|web" >&2
+    echo "usage: bash scripts/dev.sh start | test [core|qt|sanitize|fuzz|web] | web" >&2
     exit 64
     ;;
 esac

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
 namespace bremora {
 namespace {
 
@@ -48,8 +52,51 @@ TEST_F(FormTest, PositionsAreStoredInSinglePrecision) {
     EXPECT_NE(Number(bar.Left).value(), 1.0 / 3.0);
     bar.Top = Number(5055) - 3360;
     EXPECT_EQ(bar.Top.get(), 1695.0f);
-    EXPECT_THROW(bar.Height = Number(1e39), RuntimeError);
 }
+
+// A position written from a double: kept rounded to single precision while
+// single precision can hold it, an overflow beyond, on either side of zero.
+struct PositionCase {
+    const char* name;
+    double written;
+    std::optional<float> stored; // nullopt: Overflow, and the old value stays
+};
+
+class PositionTest : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(PositionTest, IsStoredOrRefused) {
+    const PositionCase& c = GetParam();
+    HeadlessToolkit toolkit;
+    TestForm form(toolkit);
+    form.Load();
+    Control& bar = form.control("Barre");
+    bar.Height = 45;
+    if (c.stored) {
+        bar.Height = Number(c.written);
+        EXPECT_EQ(bar.Height.get(), *c.stored);
+        return;
+    }
+    try {
+        bar.Height = Number(c.written);
+        FAIL() << c.written << " was stored as " << bar.Height.get();
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::Overflow);
+    }
+    EXPECT_EQ(bar.Height.get(), 45.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PositionTest,
+    ::testing::Values(PositionCase{"Zero", 0.0, 0.0f}, PositionCase{"Negative", -3360.0, -3360.0f},
+                      PositionCase{"LargestSingle", FLT_MAX, FLT_MAX},
+                      PositionCase{"LargestNegativeSingle", -FLT_MAX, -FLT_MAX},
+                      PositionCase{"BeyondSingle", 1e39, std::nullopt},
+                      PositionCase{"BeyondNegativeSingle", -1e39, std::nullopt},
+                      PositionCase{"HugeDouble", DBL_MAX, std::nullopt},
+                      PositionCase{"HugeNegativeDouble", -DBL_MAX, std::nullopt},
+                      PositionCase{"Infinite", HUGE_VAL, std::nullopt},
+                      PositionCase{"NegativeInfinite", -HUGE_VAL, std::nullopt}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, AControlInAHiddenFrameIsNeitherSeenNorClickable) {
     Control& inside = form.control("Dedans");
@@ -185,15 +232,16 @@ TEST(HandlerTableTest, TheTestWindowsTableFitsItsLayout) {
     EXPECT_NO_THROW(form.Load());
 }
 
+struct CountingView : ControlView {
+    std::vector<PropertyId> changes;
+    int refreshes = 0;
+    void changed(PropertyId id) override { changes.push_back(id); }
+    void refresh() override { ++refreshes; }
+};
+
 // A property write goes to the control's view and nowhere else; a control
 // without a view (its window not drawn) just keeps the value.
 TEST(ControlViewTest, AWriteReachesOnlyItsOwnControlsView) {
-    struct CountingView : ControlView {
-        std::vector<PropertyId> changes;
-        int refreshes = 0;
-        void changed(PropertyId id) override { changes.push_back(id); }
-        void refresh() override { ++refreshes; }
-    };
     HeadlessToolkit toolkit;
     TestForm form(toolkit);
     form.Load();
@@ -212,6 +260,61 @@ TEST(ControlViewTest, AWriteReachesOnlyItsOwnControlsView) {
     EXPECT_EQ(dehors.changes.size(), 2u);
     form.control("Dedans").attachView(nullptr);
 }
+
+// Each kind of write tells the view which property changed, a value copied
+// from another control's property as well as one written outright: a view
+// that repaints only what changed shows nothing new when told the wrong one.
+struct ViewWrite {
+    const char* name;
+    const char* control;
+    void (*write)(Form&);
+    PropertyId told;
+};
+
+class ViewWriteTest : public ::testing::TestWithParam<ViewWrite> {};
+
+TEST_P(ViewWriteTest, TellsTheViewWhatChanged) {
+    const ViewWrite& w = GetParam();
+    HeadlessToolkit toolkit;
+    TestForm form(toolkit);
+    form.Load();
+    CountingView view;
+    Control& written = form.control(w.control);
+    written.attachView(&view);
+    w.write(form);
+    written.attachView(nullptr);
+    EXPECT_EQ(view.changes, std::vector<PropertyId>{w.told});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, ViewWriteTest,
+    ::testing::Values(
+        ViewWrite{"Caption", "Compte", [](Form& f) { f.control("Compte").Caption = "3"; }, PropertyId::Caption},
+        ViewWrite{"CaptionCopied", "Compte",
+                  [](Form& f) { f.control("Compte").Caption = f.control("Dehors").Caption; }, PropertyId::Caption},
+        ViewWrite{"Picture", "Vide",
+                  [](Form& f) { f.control("Vide").Picture = pictureNamed("form1_imgdead.gif"); },
+                  PropertyId::Picture},
+        ViewWrite{"PictureCopied", "Vide", [](Form& f) { f.control("Vide").Picture = f.control("Photo").Picture; },
+                  PropertyId::Picture},
+        ViewWrite{"PictureCleared", "Photo", [](Form& f) { f.control("Photo").Picture = nullptr; },
+                  PropertyId::Picture},
+        ViewWrite{"Visible", "Cadre", [](Form& f) { f.control("Cadre").Visible = true; }, PropertyId::Visible},
+        ViewWrite{"VisibleCopied", "Barre",
+                  [](Form& f) { f.control("Barre").Visible = f.control("Dehors").Visible; }, PropertyId::Visible},
+        ViewWrite{"Enabled", "Horloge", [](Form& f) { f.control("Horloge").Enabled = true; }, PropertyId::Enabled},
+        ViewWrite{"BackColor", "Barre", [](Form& f) { f.control("Barre").BackColor = 0x00FF0000u; },
+                  PropertyId::BackColor},
+        ViewWrite{"BackColorCopied", "Barre",
+                  [](Form& f) { f.control("Barre").BackColor = f.control("Dehors").BackColor; },
+                  PropertyId::BackColor},
+        ViewWrite{"Left", "Photo", [](Form& f) { f.control("Photo").Left = 780; }, PropertyId::Left},
+        ViewWrite{"Top", "Barre", [](Form& f) { f.control("Barre").Top = 1695; }, PropertyId::Top},
+        ViewWrite{"Height", "Barre", [](Form& f) { f.control("Barre").Height = 300; }, PropertyId::Height},
+        ViewWrite{"HeightCopied", "Barre",
+                  [](Form& f) { f.control("Barre").Height = f.control("Dehors").Height; }, PropertyId::Height},
+        ViewWrite{"Width", "Barre", [](Form& f) { f.control("Barre").Width = 120; }, PropertyId::Width}),
+    [](const ::testing::TestParamInfo<ViewWrite>& info) { return std::string(info.param.name); });
 
 TEST(FormLocaleTest, HandlersReadCaptionsByTheToolkitsLocale) {
     HeadlessToolkit toolkit(NumberLocale::french());

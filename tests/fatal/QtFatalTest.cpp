@@ -16,7 +16,9 @@
 #include "QtTimer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +128,44 @@ class QtFatalTest : public QObject {
         QVERIFY(toolkit->ended());
         QCOMPARE(toolkit->exitCode(), 1);
         QVERIFY(!form.isLoaded());
+    }
+
+    // The clock's own tick fails; while the real report waits for OK, longer
+    // than several ticks, every clock stays stopped and no second report
+    // comes over the first.
+    void theReportWaitsWithEveryClockStopped() {
+        Form& form = application->document2();
+        QList<QPointer<QMessageBox>> shown;
+        bool clockRanWhileShown = false;
+        QElapsedTimer sinceShown;
+
+        whileShownModally(*toolkit, form, [&](QtFormWindow&) {
+            act(form, "cmdGO");
+            form.control("quantite").Caption = "beaucoup";
+
+            // Watches from inside whatever event loop runs: each report seen is
+            // kept, and OK is pressed once the first has been up for four ticks.
+            QTimer watch;
+            watch.setInterval(10);
+            connect(&watch, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                if (!shown.contains(box))
+                    shown << box;
+                if (!sinceShown.isValid())
+                    sinceShown.start();
+                clockRanWhileShown = clockRanWhileShown || anyClockRunning(form);
+                if (sinceShown.elapsed() >= 4 * 250)
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            watch.start();
+            QTRY_VERIFY_WITH_TIMEOUT(toolkit->ended(), 60000);
+        });
+
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!clockRanWhileShown);
+        QCOMPARE(toolkit->exitCode(), 1);
     }
 
   private:

@@ -174,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 SpokenRole::Picture,
                 "Souris morte"},
-        Reading{"swatch", document1, "carre1", {}, SpokenRole::Picture, "Couleur du micro-organisme injecté"},
+        // Each swatch by its own words: the two stand side by side.
+        Reading{"culture swatch", document1, "carre1", {}, SpokenRole::Picture,
+                "Couleur du micro-organisme injecté"},
+        Reading{"serum swatch", document1, "carre2", {}, SpokenRole::Picture, "Couleur de l'origine du sérum"},
         Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
         // Document 2: the markers say the day of their injection.
         Reading{"first marker at load",
@@ -212,6 +215,20 @@ INSTANTIATE_TEST_SUITE_P(
                 SpokenRole::Chart,
                 "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
                 "Aucune barre n'est encore tracée."},
+        // Equal bars: the peak is the first day that reaches it, not the last.
+        Reading{"curve while flat",
+                [](Classroom& c) -> Form& {
+                    Form& form = c.document2();
+                    c.press(form, "cmdGO");
+                    c.ticks(5);
+                    return form;
+                },
+                "quadrillage",
+                {},
+                SpokenRole::Chart,
+                "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
+                "Jours tracés : 0 à 4. Plus grande quantité : 30, le jour 0. Jour 0 : 30 ; jour 1 : 30 ; "
+                "jour 2 : 30 ; jour 3 : 30 ; jour 4 : 30."},
         Reading{"curve after six days",
                 [](Classroom& c) -> Form& {
                     Form& form = c.document2();

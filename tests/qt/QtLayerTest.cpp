@@ -248,6 +248,24 @@ class QtLayerTest : public QObject, protected QtFixture {
         QCOMPARE(form->control("Compte").Caption.get(), std::string("5"));
     }
 
+    // The report of a failed click waits for OK longer than several ticks of
+    // a running clock: no tick runs meanwhile, and it is the only report.
+    void noTickRunsWhileTheReportWaits() {
+        int ticksWhileShown = -1;
+        toolkit->setReportSink([&](const QString& report) {
+            reports << report;
+            const int before = form->ticks;
+            QTest::qWait(5 * 40);
+            ticksWhileShown = form->ticks - before;
+        });
+        form->control("Horloge").Enabled = true;
+        QTRY_VERIFY(form->ticks >= 1);
+        form->control("Compte").Caption = "abc";
+        QTest::mouseClick(widgetOf(*toolkit, form->control("Dessus")), Qt::LeftButton);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(ticksWhileShown, 0);
+    }
+
   private:
     std::unique_ptr<LayerForm> form;
 };

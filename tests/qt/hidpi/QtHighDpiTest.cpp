@@ -205,6 +205,38 @@ class QtHighDpiTest : public QObject, protected QtFixture {
         });
     }
 
+    // A picture written over another is drawn anew for the screen, not from
+    // the copy made at the screen's scale for the picture before it: the dead
+    // mouse replaces the healthy one.
+    void aNewPictureReplacesTheCopyMadeForTheScreen() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            // The tetanus bacillus and no serum: the mouse dies on day 4.
+            QTest::mouseClick(widgetOf(*toolkit, form.control("cmdmaladie")), Qt::LeftButton);
+            QTest::mouseClick(widgetOf(*toolkit, form.array("cmdtub").Item(6)), Qt::LeftButton);
+            QTest::mouseClick(widgetOf(*toolkit, form.control("cmdexp")), Qt::LeftButton);
+            QTest::mouseClick(widgetOf(*toolkit, form.control("cmdinjecter")), Qt::LeftButton);
+            const qreal scale = window.devicePixelRatio();
+            const Control& result = form.control("imgresult");
+            double left = 0, top = 0;
+            for (const Control* c = &result; c; c = c->container()) {
+                left += c->Left.get();
+                top += c->Top.get();
+            }
+            const QPointF at(pixels(left), pixels(top));
+            const QColor white(Qt::white);
+            const double healthy =
+                shareAsExpected(grabAtScreenScale(window), expectedPicture("form1_imgdepart.gif", scale, white), at, scale);
+            QVERIFY2(healthy > 0.999, qPrintable(QString::number(healthy)));
+
+            while (form.control("compteur").Caption.get() != "4")
+                toolkit->deliverTick(form.control("Timer1"));
+            const double dead =
+                shareAsExpected(grabAtScreenScale(window), expectedPicture("form1_imgdead.gif", scale, white), at, scale);
+            QVERIFY2(dead > 0.999, qPrintable(QString::number(dead)));
+        });
+    }
+
     // The grid of document 2 as a ruler would find it: on a screen at 125, 150
     // or 175 % every line as wide as every other, as on paper.
     void theGridsLinesKeepOneWidth() {

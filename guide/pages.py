@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The three pages (the teacher's guide, the worksheet and its lighter
+version) from the Jinja2 templates in templates/, filled with facts.py, the
+questions, the plots and the screenshots in screens/."""
+
+import base64
+import os
+import re
+import struct
+
+import jinja2
+
+import plots
+import questions
+from facts import Document1, Document2, GuideError, fr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+SCREENS = os.path.join(HERE, "screens")
+TEMPLATES = os.path.join(HERE, "templates")
+OUTPUTS = ["guide-enseignant.html", "fiche-eleve.html", "fiche-eleve-allegee.html"]
+
+# The smallest text each window shows, in points at 100 % (the default font
+# "MS Sans Serif" 8.25 pt of the menu's buttons and document 1's frames;
+# document 2 shows only its 12 pt and 13.5 pt labels), and its width in
+# pixels at 100 %, which tells the scale a screenshot was taken at.
+WINDOWS = {"menu": (8.25, 434), "doc1": (8.25, 586), "doc2": (12.0, 649)}
+# Each screenshot prints wide enough for that text to be this size on paper.
+PRINTED_TEXT_PT = 7.5
+# The widest a figure prints: the A4 text width less the page's side padding.
+TEXT_WIDTH_MM = 172
+MM_PER_PT = 25.4 / 72
+
+
+def png_size(data):
+    width, height = struct.unpack(">II", data[16:24])
+    return width, height
+
+
+def screen(name):
+    """A screenshot: its data address, the pixel height of the window's
+    smallest text in it, and the width it prints at."""
+    with open(os.path.join(SCREENS, name + ".png"), "rb") as f:
+        data = f.read()
+    smallest_pt, window_px = WINDOWS[name.split("-")[0]]
+    width_px, _ = png_size(data)
+    scale = width_px / window_px
+    text_px = smallest_pt * 96 / 72 * scale
+    width_mm = PRINTED_TEXT_PT * MM_PER_PT * width_px / text_px
+    if width_mm > TEXT_WIDTH_MM:
+        raise GuideError(f"{name}: its smallest text would need {width_mm:.0f} mm of width")
+    return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(),
+            "text_px": f"{text_px:.1f}", "width_mm": f"{width_mm:.0f}"}
+
+
+def version():
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\(Bremora VERSION ([0-9.]+)", f.read()).group(1)
+
+
+def typeset(page):
+    """French typography on the text between tags: a typographic apostrophe,
+    a no-break space inside guillemets and before ":", a narrow one before
+    ";", "!" and "?", and between a number and its unit. Styles and code are
+    left alone."""
+    parts = re.split(r"(<[^>]*>)", page)
+    skip = 0
+    for i, part in enumerate(parts):
+        if part.startswith("<"):
+            tag = re.match(r"</?\s*([a-zA-Z0-9]+)", part)
+            if tag and tag.group(1).lower() in ("style", "pre", "code", "script"):
+                skip += -1 if part.startswith("</") else 1
+            continue
+        if skip:
+            continue
+        # Entities such as &amp; end in ";", which takes no space.
+        entities = re.findall(r"&#?\w+;", part)
+        text = re.sub(r"&#?\w+;", "\x00", part)
+        text = re.sub(r"(?<=\w)'(?=\w)", "’", text)
+        text = re.sub(r"«[ \u00a0\u202f]*", "«\u00a0", text)
+        text = re.sub(r"[ \u00a0\u202f]*»", "\u00a0»", text)
+        text = re.sub(r"[ \u202f]+:", "\u00a0:", text)
+        text = re.sub(r"[ \u00a0\u202f]*([;!?])", "\u202f\\1", text)
+        text = re.sub(r"(\d) (jours?|unités?|s|ms|%|mm|min|mois|ans)\b", "\\1\u00a0\\2", text)
+        text = re.sub(r"\b(jours?|seringue|injections?|document|[Ee]xpérience|Activité|version|cycle|partie|"
+                      r"[Qq]uestions?|Séance|domaine|page) (\d)", "\\1\u00a0\\2", text)
+        text = text.replace("t = ", "t\u00a0=\u00a0")
+        for entity in entities:
+            text = text.replace("\x00", entity, 1)
+        parts[i] = text
+    return "".join(parts)
+
+
+def environment():
+    return jinja2.Environment(loader=jinja2.FileSystemLoader(TEMPLATES), undefined=jinja2.StrictUndefined,
+                              autoescape=False, keep_trailing_newline=True)
+
+
+def outcome_table(doc1):
+    def name(text):
+        return 'aucun (<span class="insecable">«\u00a0-\u00a0»</span>)' if text == doc1.nothing else text
+    return {
+        "cultures": [name(c) for c in doc1.cultures],
+        "rows": [{"serum": name(s), "cells": ["morte" if doc1.outcome[(s, c)] == "dead" else "vivante"
+                                              for c in doc1.cultures]} for s in doc1.serums],
+    }
+
+
+def delay_table(doc2):
+    from facts import day_list, days
+    return {
+        "a1": doc2.primary.injections[0],
+        "last_day": doc2.last_day,
+        "rows": [{"a2": r.injections[1], "gap": days(r.gap), "peak": fr(r.secondary_peak),
+                  "peak_days": day_list(r.secondary_peak_days).removeprefix("au ").removeprefix("aux "),
+                  "last": fr(r.units[doc2.last_day]), "kind": doc2.kind(r)} for r in doc2.delays],
+    }
+
+
+def value_halves(doc2):
+    a, b, c = (doc2.setups[n] for n in "ABC")
+    rows = [{"day": d, "a": fr(a.units[d]), "b": fr(b.units[d]), "c": fr(c.units[d])}
+            for d in range(doc2.last_day + 1)]
+    half = (len(rows) + 1) // 2
+    return [rows[:half], rows[half:]]
+
+
+def context(data):
+    doc1 = Document1(data)
+    doc2 = Document2(data)
+    with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
+        # Without its comments, which are for the sources' readers.
+        style = re.sub(r"/\*.*?\*/\n?", "", f.read(), flags=re.S).strip()
+    values = {"style": style, "version": version()}
+    values.update(doc1.values())
+    values.update(doc2.values())
+    env = environment()
+
+    def render(text):
+        return env.from_string(text).render(values)
+    values["questions"] = questions.filled(questions.QUESTIONS, render)
+    values["light_questions"] = questions.filled(questions.LIGHT_QUESTIONS, render)
+    nothing = "aucun sérum"
+    values["light_runs_table"] = [{"serum": r["serum"] or nothing, "culture": r["culture"],
+                                   "outcome": "morte" if r["outcome"] == "dead" else "vivante"}
+                                  for r in doc1.light_runs]
+    values["sheet_serums"] = [nothing if s == doc1.nothing else s for s in doc1.sheet_serums]
+    values["sheet_cultures"] = doc1.sheet_cultures
+    values["outcome_table"] = outcome_table(doc1)
+    values["delay_table"] = delay_table(doc2)
+    values["value_halves"] = value_halves(doc2)
+    values["screens"] = {name: screen(name) for name in
+                         ("menu", "doc1-serums", "doc1-en-cours", "doc1-vivante", "doc1-morte",
+                          "doc2-deux-injections", "doc2-C")}
+    values["plot_setups"] = plots.plot_setups(doc2)
+    values["plot_delays"] = plots.plot_delays(doc2)
+    values["blank_grid"] = plots.plot_grid(doc2.last_day)
+    values["light_grid"] = plots.plot_grid(doc2.last_day, doc2.setups["A"])
+    return values
+
+
+def pages(data):
+    values = context(data)
+    env = environment()
+    return {output: typeset(env.get_template(output).render(values)) for output in OUTPUTS}
+
+
+def without_pictures(page):
+    return re.sub(r'src="data:[^"]*"', 'src="data:"', page)
