@@ -44,16 +44,41 @@ std::string css(Rgb c) {
 
 } // namespace
 
-// Font sizes in points at 96 dots per inch, whole pixels, like the desktop.
-std::string cssFont(const Font& font) {
+// Font sizes in points at 96 dots per inch, whole pixels at scale 1 like the
+// desktop, then scaled with the window (to a hundredth of a pixel).
+std::string cssFont(const Font& font, double scale) {
     const long px = std::lround(font.points * 96.0 / 72.0);
     std::string text;
     if (font.italic)
         text += "italic ";
     if (font.bold)
         text += "bold ";
-    return text + std::to_string(px) + "px \"Bremora Sans\"";
+    char size[32];
+    std::snprintf(size, sizeof size, "%gpx", std::round(static_cast<double>(px) * scale * 100.0) / 100.0);
+    return text + size + " \"Bremora Sans\"";
 }
+
+namespace {
+
+std::vector<double> wordCentresAt(const LayoutRow& row, double scale) {
+    std::vector<double> centres;
+    for (double twips : row.wordCentres)
+        centres.push_back(twips * scale / TwipsPerPixel);
+    return centres;
+}
+
+dom::Align alignOf(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right:
+        return dom::Align::Right;
+    case Alignment::Center:
+        return dom::Align::Centre;
+    default:
+        return dom::Align::Left;
+    }
+}
+
+} // namespace
 
 std::string cssColour(Colour colour) {
     return css(rgbOf(colour));
@@ -95,10 +120,10 @@ void WebView::open(int parent, int z) {
         row.index ? *row.index : -1,
         z,
         row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
-        cssFont(row.fontUsed()),
-        static_cast<int>(row.alignment),
+        cssFont(row.fontUsed(), scale()),
+        alignOf(row.alignment),
         row.sizedToCaption,
-        row.wordCentres,
+        wordCentresAt(row, scale()),
     };
     dom::addControl(element);
     colour();
@@ -106,6 +131,16 @@ void WebView::open(int parent, int z) {
     apply(PropertyId::Caption);
     apply(PropertyId::Picture);
     dom::setVisible(id_, control_.Visible);
+}
+
+double WebView::scale() const {
+    return window_.scale();
+}
+
+void WebView::rescale() {
+    const LayoutRow& row = control_.layoutRow();
+    dom::setFont(id_, cssFont(row.fontUsed(), scale()), wordCentresAt(row, scale()));
+    place();
 }
 
 void WebView::changed(PropertyId id) {
@@ -133,8 +168,8 @@ void WebView::apply(PropertyId id) {
 }
 
 void WebView::place() {
-    const PixelBox box =
-        pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get());
+    const PixelBox box = pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(),
+                                    control_.Height.get(), scale());
     dom::setBox(id_, box.x, box.y, box.width, box.height);
 }
 
