@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's clocks. Each tick is due a whole number of intervals after the
-// start, so that lateness does not add up; a tick missed while the page was
-// busy comes once, at once, and the ones after it keep the clock's spacing
-// from there: never a burst of ticks to catch up. The host gives the time and
+// start, so that lateness does not add up; a tick held up while the page was
+// busy comes once, as soon as it can, and the ones after it keep the clock's
+// spacing from there: never a burst of ticks to catch up. The host gives the time and
 // the waiting, so that the schedule can be tested on a clock of its own.
 //   host: { now() -> ms, later(fn, ms) -> handle, cancel(handle), tick(id) }
 "use strict";
@@ -23,10 +23,12 @@ function BremoraClocks(host) {
     clock.n += 1;
     let due = clock.start + clock.n * clock.interval;
     const now = host.now();
-    if (due < now - clock.interval) {
-      // More than a tick behind: this one now, the next a whole interval on.
-      clock.start = now - clock.n * clock.interval;
-      due = now;
+    if (due <= now) {
+      // The page was held up past a whole interval (a long handler, a
+      // background tab): the tick that was held up has just run, and the
+      // next is a whole interval after it, not at once.
+      clock.start = now - (clock.n - 1) * clock.interval;
+      due = now + clock.interval;
     }
     clock.handle = host.later(function () {
       if (running.get(id) !== clock) return;

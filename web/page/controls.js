@@ -129,9 +129,7 @@ function BremoraControls(page, text, measure) {
     const line = page.line;
     switch (c.kind) {
       case Kind.Button: {
-        // The caption keeps clear of the bevel: two lines on the lit sides,
-        // four on the shaded ones.
-        const box = { x: 2 * line, y: 2 * line, w: w - 6 * line, h: h - 6 * line };
+        const box = text.buttonTextBox(w, h, line);
         drawPlaced(c.holder, text.placeLines(c.font, c.caption, box, "centre", m.height, true), m.height);
         break;
       }

@@ -75,7 +75,14 @@ function BremoraText(measure) {
     return { x: x, y: box.y, w: tw, h: lineHeight };
   }
 
-  return { wrap: wrap, placeLines: placeLines, placeWords: placeWords, autoSizeBox: autoSizeBox };
+  // Where a button's caption may go: clear of its bevel, two lines on the lit
+  // sides and four on the shaded ones, for lines `line` pixels wide.
+  function buttonTextBox(w, h, line) {
+    return { x: 2 * line, y: 2 * line, w: w - 6 * line, h: h - 6 * line };
+  }
+
+  return { wrap: wrap, placeLines: placeLines, placeWords: placeWords, autoSizeBox: autoSizeBox,
+           buttonTextBox: buttonTextBox };
 }
 
 if (typeof module === "object") module.exports = BremoraText;
