@@ -5,6 +5,7 @@
 
 #include "Dom.h"
 #include "Form.h"
+#include "Pixels.h"
 #include "RuntimeError.h"
 #include "Scale.h"
 #include "WebViews.h"
@@ -37,8 +38,9 @@ NumberLocale pageLocale() {
 WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), toolkit_(toolkit), id_(id) {
     const FormLayout& layout = form.layout();
     const double scale = toolkit.scale();
-    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow, pixels(layout.clientWidth, scale),
-                    pixels(layout.clientHeight, scale), cssColour(layout.backColor), layout.icon);
+    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow,
+                    pixelsFromTwips(layout.clientWidth, scale), pixelsFromTwips(layout.clientHeight, scale),
+                    cssColour(layout.backColor), layout.icon);
 
     const auto& controls = form.controls();
     views_.resize(controls.size());
@@ -101,7 +103,8 @@ double WebWindow::scale() const {
 
 void WebWindow::rescale() {
     const FormLayout& layout = form_.layout();
-    dom::setWindowSize(id_, pixels(layout.clientWidth, scale()), pixels(layout.clientHeight, scale()));
+    dom::setWindowSize(id_, pixelsFromTwips(layout.clientWidth, scale()),
+                       pixelsFromTwips(layout.clientHeight, scale()));
     for (const auto& view : views_)
         if (view)
             view->rescale();
@@ -159,8 +162,9 @@ WebWindow* WebToolkit::windowOf(const Form& form) const {
 
 void WebToolkit::fitAround(const FormLayout& largest) {
     // The whole window: client area, title bar and border, at scale 1.
-    fitted_ = {pixels(largest.clientWidth, 1.0) + 2.0 * dom::page::WindowBorder,
-               pixels(largest.clientHeight, 1.0) + dom::page::TitleBarHeight + 2.0 * dom::page::WindowBorder};
+    fitted_ = {pixelsFromTwips(largest.clientWidth, 1.0) + 2.0 * dom::page::WindowBorder,
+               pixelsFromTwips(largest.clientHeight, 1.0) + dom::page::TitleBarHeight +
+                   2.0 * dom::page::WindowBorder};
     rescale();
 }
 
@@ -235,7 +239,7 @@ void WebToolkit::end() {
 }
 
 void WebToolkit::prepare(const FormLayout& layout) {
-    for (const ControlSpec& row : layout.controls) {
+    for (const LayoutRow& row : layout.controls) {
         if (!row.caption.empty())
             dom::prepareCaption(cssFont(row.fontUsed(), scale_), row.caption);
         if (!row.picture.empty())

@@ -4,6 +4,7 @@
 #include "WebViews.h"
 
 #include "Control.h"
+#include "Pixels.h"
 #include "WebToolkit.h"
 
 #include <algorithm>
@@ -57,17 +58,12 @@ std::string cssFont(const Font& font, double scale) {
     return text + size + " \"Bremora Sans\"";
 }
 
-int pixels(double twips, double scale) {
-    constexpr double TwipsPerPixel = 15.0;
-    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
-}
-
 namespace {
 
-std::vector<double> wordCentresAt(const ControlSpec& row, double scale) {
+std::vector<double> wordCentresAt(const LayoutRow& row, double scale) {
     std::vector<double> centres;
     for (double twips : row.wordCentres)
-        centres.push_back(twips * scale / 15.0);
+        centres.push_back(twips * scale / TwipsPerPixel);
     return centres;
 }
 
@@ -114,7 +110,7 @@ std::string cssLighter(Colour colour) {
 WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
 
 void WebView::open(int parent, int z) {
-    const ControlSpec& row = control_.layoutRow();
+    const LayoutRow& row = control_.layoutRow();
     dom::ControlElement element{
         id_,
         window_.id(),
@@ -126,7 +122,7 @@ void WebView::open(int parent, int z) {
         row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
         cssFont(row.fontUsed(), scale()),
         alignOf(row.alignment),
-        row.autoSize,
+        row.sizedToCaption,
         wordCentresAt(row, scale()),
     };
     dom::addControl(element);
@@ -142,7 +138,7 @@ double WebView::scale() const {
 }
 
 void WebView::rescale() {
-    const ControlSpec& row = control_.layoutRow();
+    const LayoutRow& row = control_.layoutRow();
     dom::setFont(id_, cssFont(row.fontUsed(), scale()), wordCentresAt(row, scale()));
     place();
 }
@@ -172,13 +168,9 @@ void WebView::apply(PropertyId id) {
 }
 
 void WebView::place() {
-    // Both edges rounded, so that controls that touch in twips touch on screen.
-    const double left = control_.Left.get();
-    const double top = control_.Top.get();
-    const int x = pixels(left, scale());
-    const int y = pixels(top, scale());
-    dom::setBox(id_, x, y, pixels(left + control_.Width.get(), scale()) - x,
-                pixels(top + control_.Height.get(), scale()) - y);
+    const PixelBox box = pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(),
+                                    control_.Height.get(), scale());
+    dom::setBox(id_, box.x, box.y, box.width, box.height);
 }
 
 void WebButton::apply(PropertyId id) {
@@ -189,8 +181,8 @@ void WebButton::apply(PropertyId id) {
 }
 
 void WebButton::colour() {
-    const ControlSpec& row = control().layoutRow();
-    const Colour face = row.graphical ? control().BackColor.get() : ButtonFace;
+    const LayoutRow& row = control().layoutRow();
+    const Colour face = row.facePainted ? control().BackColor.get() : ButtonFace;
     dom::setColours(id(), cssColour(face), cssColour(row.foreColor), cssLighter(face), "");
 }
 
@@ -202,8 +194,8 @@ void WebLabel::apply(PropertyId id) {
 }
 
 void WebLabel::colour() {
-    const ControlSpec& row = control().layoutRow();
-    dom::setColours(id(), row.transparent ? "transparent" : cssColour(control().BackColor),
+    const LayoutRow& row = control().layoutRow();
+    dom::setColours(id(), row.backTransparent ? "transparent" : cssColour(control().BackColor),
                     cssColour(row.foreColor), "", "");
 }
 
@@ -228,7 +220,7 @@ void WebFrame::colour() {
 }
 
 void WebShape::colour() {
-    const ControlSpec& row = control().layoutRow();
+    const LayoutRow& row = control().layoutRow();
     dom::setColours(id(), row.shapeFilled ? cssColour(control().BackColor) : "transparent", "", "",
                     row.borderShown ? cssColour(row.borderColor) : "");
 }

@@ -113,9 +113,6 @@ class WebTimer : public ControlView {
     bool running_ = false;
 };
 
-// Twips to CSS pixels at a scale: the layouts were drawn at 15 twips per pixel.
-int pixels(double twips, double scale);
-
 // A layout font as CSS at a scale, in the bundled font.
 std::string cssFont(const Font& font, double scale = 1.0);
 
