@@ -6,6 +6,7 @@ version) from the Jinja2 templates in templates/, filled with facts.py, the
 questions, the plots and the screenshots in screens/."""
 
 import base64
+import json
 import os
 import re
 import struct
@@ -18,6 +19,7 @@ from facts import Document1, Document2, GuideError, fr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+DATA = os.path.join(HERE, "data.json")
 SCREENS = os.path.join(HERE, "screens")
 TEMPLATES = os.path.join(HERE, "templates")
 OUTPUTS = ["guide-enseignant.html", "fiche-eleve.html", "fiche-eleve-allegee.html"]
@@ -76,6 +78,12 @@ def screen(name):
         raise GuideError(f"{name}: its smallest text would need {width_mm:.0f} mm of width")
     return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(),
             "text_px": f"{text_px:.1f}", "width_mm": f"{width_mm:.0f}"}
+
+
+def load_data():
+    """The numbers of the documents as last printed by guide_data."""
+    with open(DATA, encoding="utf-8") as f:
+        return json.load(f)
 
 
 def version():
