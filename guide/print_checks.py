@@ -35,7 +35,7 @@ GREY_APART = 0.2
 ENGLISH = {"the", "and", "with", "of", "this", "that", "from", "click", "button", "window", "mouse",
            "day", "days", "injection's", "curve", "guide's", "teacher", "worksheet", "answer"}
 # Elements that must print whole on one page.
-WHOLE = ("encadre", "question-reponse", "question-lignes")
+WHOLE = ("encadre", "entier", "question-reponse", "question-lignes")
 
 
 class PrintFault(Exception):
