@@ -29,6 +29,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bremora_prepare() {
 }
 
 int main() {
+    // Document 2 is the largest window: every window is drawn at the scale at
+    // which it fits the page, so that they keep their sizes relative to one another.
+    toolkit().fitAround(bremora::Form2::Layout());
     static bremora::Application application(toolkit());
     application.Start();
     return 0;

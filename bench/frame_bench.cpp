@@ -20,6 +20,11 @@
 // The measured programs are not changed in any way and do not know they are
 // watched; both are measured by the same code, alternating, in the same run.
 
+#include "Form2.h"
+#include "Form3.h"
+#include "Layout.h"
+#include "Pixels.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -66,9 +71,8 @@ pid_t runningChild = -1;
     std::exit(1);
 }
 
-// The layouts are in twips, 15 to a pixel.
 int px(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return bremora::pixelsFromTwips(twips);
 }
 
 struct Box {
@@ -350,14 +354,28 @@ struct Options {
     bool verbose = false;
 };
 
-// Where the menu's buttons are, from its layout.
-constexpr double Command1Centre[2] = {105 + 3930 / 2.0, 1425 + 660 / 2.0};
-constexpr double Command2Centre[2] = {105 + 4650 / 2.0, 2145 + 600 / 2.0};
-constexpr double CommencerCentre[2] = {6435 + 3285 / 2.0, 6480 + 1020 / 2.0};
+// Where a click on a button lands, in its window's client area: the middle of
+// its box, read from the window's layout so that a moved button moves the click.
+struct Point {
+    int x = 0, y = 0;
+};
 
-std::optional<double> openDocument(Watch& screen, Program& program, const Frame& menu, const double centre[2],
+Point centreOf(const bremora::FormLayout& layout, const std::string& name) {
+    for (const bremora::LayoutRow& row : layout.controls)
+        if (row.name == name) {
+            const bremora::PixelBox box = bremora::pixelBoxOf(row.left, row.top, row.width, row.height);
+            return {box.x + box.width / 2, box.y + box.height / 2};
+        }
+    fail("no control " + name + " in " + layout.name);
+}
+
+const Point Command1Centre = centreOf(bremora::Form3::Layout(), "Command1");
+const Point Command2Centre = centreOf(bremora::Form3::Layout(), "Command2");
+const Point CommencerCentre = centreOf(bremora::Form2::Layout(), "cmdGO");
+
+std::optional<double> openDocument(Watch& screen, Program& program, const Frame& menu, const Point& centre,
                                    bool closeAfter, Frame* opened = nullptr) {
-    const double clickedAt = screen.click(menu.box.x + px(centre[0]), menu.box.y + px(centre[1]));
+    const double clickedAt = screen.click(menu.box.x + centre.x, menu.box.y + centre.y);
     const auto frame = screen.firstFrame(program, 10000);
     if (!frame)
         return std::nullopt;
@@ -427,8 +445,7 @@ void measureCadence(Watch& screen, const Options& options, Series& series, int r
     Frame form2;
     if (!openDocument(screen, program, *menu, Command2Centre, false, &form2))
         fail("bremora did not show document 2");
-    const double clickedAt =
-        screen.click(form2.box.x + px(CommencerCentre[0]), form2.box.y + px(CommencerCentre[1]));
+    const double clickedAt = screen.click(form2.box.x + CommencerCentre.x, form2.box.y + CommencerCentre.y);
     double firstDrawing = 0;
     const std::vector<double> bars = screen.bars(form2.box, 15000, firstDrawing);
     program.stop();

@@ -5,14 +5,14 @@
 
 namespace bremora {
 
-Colour defaultBackColor(const ControlSpec& layoutRow) {
+Colour defaultBackColor(const LayoutRow& layoutRow) {
     if (layoutRow.backColor)
         return *layoutRow.backColor;
     // Shapes default to a white fill; everything else to the button face.
     return layoutRow.kind == ControlKind::Shape ? 0x00FFFFFFu : ButtonFace;
 }
 
-Control::Control(Form& form, const ControlSpec& layoutRow, Control* container, int order)
+Control::Control(Form& form, const LayoutRow& layoutRow, Control* container, int order)
     : Caption(view_, PropertyId::Caption, layoutRow.caption), Left(view_, PropertyId::Left, layoutRow.left),
       Top(view_, PropertyId::Top, layoutRow.top), Width(view_, PropertyId::Width, layoutRow.width),
       Height(view_, PropertyId::Height, layoutRow.height),
@@ -21,15 +21,15 @@ Control::Control(Form& form, const ControlSpec& layoutRow, Control* container, i
       BackColor(view_, PropertyId::BackColor, defaultBackColor(layoutRow)),
       Picture(view_, PropertyId::Picture,
               layoutRow.picture.empty() ? PictureRef{} : pictureNamed(layoutRow.picture)),
-      form_(form), spec_(layoutRow), container_(container), order_(order) {
+      form_(form), row_(layoutRow), container_(container), order_(order) {
     if (container_)
         container_->children_.push_back(this);
 }
 
 std::string Control::displayName() const {
-    if (spec_.index)
-        return spec_.name + "(" + std::to_string(*spec_.index) + ")";
-    return spec_.name;
+    if (row_.index)
+        return row_.name + "(" + std::to_string(*row_.index) + ")";
+    return row_.name;
 }
 
 bool Control::isSeen() const {

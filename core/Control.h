@@ -34,15 +34,15 @@ struct EventHandler {
 // write tells that view directly.
 class Control {
   public:
-    Control(Form& form, const ControlSpec& layoutRow, Control* container, int order);
+    Control(Form& form, const LayoutRow& layoutRow, Control* container, int order);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     Form& form() const { return form_; }
-    const ControlSpec& layoutRow() const { return spec_; }
-    ControlKind kind() const { return spec_.kind; }
-    const std::string& name() const { return spec_.name; }
-    std::optional<std::int16_t> index() const { return spec_.index; }
+    const LayoutRow& layoutRow() const { return row_; }
+    ControlKind kind() const { return row_.kind; }
+    const std::string& name() const { return row_.name; }
+    std::optional<std::int16_t> index() const { return row_.index; }
     // "Shape1(3)" for an array element, else the name.
     std::string displayName() const;
 
@@ -70,10 +70,10 @@ class Control {
 
   public:
     Property<std::string> Caption;
-    SingleProperty Left;
-    SingleProperty Top;
-    SingleProperty Width;
-    SingleProperty Height;
+    TwipsProperty Left;
+    TwipsProperty Top;
+    TwipsProperty Width;
+    TwipsProperty Height;
     Property<bool> Visible;
     Property<bool> Enabled;
     Property<Colour> BackColor;
@@ -85,7 +85,7 @@ class Control {
   private:
     friend class Form;
     Form& form_;
-    const ControlSpec& spec_;
+    const LayoutRow& row_;
     Control* container_;
     int order_;
     std::vector<Control*> children_;
@@ -93,6 +93,6 @@ class Control {
 };
 
 // The default BackColor of a row whose layout gives none.
-Colour defaultBackColor(const ControlSpec& layoutRow);
+Colour defaultBackColor(const LayoutRow& layoutRow);
 
 } // namespace bremora

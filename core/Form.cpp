@@ -22,7 +22,7 @@ void Form::Load() {
         return;
     controls_.reserve(layout_.controls.size());
     int order = 0;
-    for (const ControlSpec& layoutRow : layout_.controls) {
+    for (const LayoutRow& layoutRow : layout_.controls) {
         Control* container = nullptr;
         if (!layoutRow.container.empty()) {
             auto it = singles_.find(layoutRow.container);

@@ -7,9 +7,9 @@ namespace bremora {
 
 namespace {
 
-ControlSpec row(ControlKind kind, std::string name, std::string caption, double left, double top,
-                double width, double height) {
-    ControlSpec layoutRow;
+LayoutRow row(ControlKind kind, std::string name, std::string caption, double left, double top, double width,
+              double height) {
+    LayoutRow layoutRow;
     layoutRow.kind = kind;
     layoutRow.name = std::move(name);
     layoutRow.caption = std::move(caption);
@@ -22,34 +22,32 @@ ControlSpec row(ControlKind kind, std::string name, std::string caption, double 
 
 } // namespace
 
-ControlSpec button(std::string name, std::string caption, double left, double top, double width,
-                   double height) {
-    ControlSpec layoutRow =
+LayoutRow button(std::string name, std::string caption, double left, double top, double width,
+                 double height) {
+    LayoutRow layoutRow =
         row(ControlKind::CommandButton, std::move(name), std::move(caption), left, top, width, height);
     layoutRow.foreColor = ButtonText;
     return layoutRow;
 }
 
-ControlSpec label(std::string name, std::string caption, double left, double top, double width,
-                  double height) {
+LayoutRow label(std::string name, std::string caption, double left, double top, double width, double height) {
     return row(ControlKind::Label, std::move(name), std::move(caption), left, top, width, height);
 }
 
-ControlSpec image(std::string name, double left, double top, double width, double height) {
+LayoutRow image(std::string name, double left, double top, double width, double height) {
     return row(ControlKind::Image, std::move(name), {}, left, top, width, height);
 }
 
-ControlSpec frame(std::string name, std::string caption, double left, double top, double width,
-                  double height) {
+LayoutRow frame(std::string name, std::string caption, double left, double top, double width, double height) {
     return row(ControlKind::Frame, std::move(name), std::move(caption), left, top, width, height);
 }
 
-ControlSpec shape(std::string name, double left, double top, double width, double height) {
+LayoutRow shape(std::string name, double left, double top, double width, double height) {
     return row(ControlKind::Shape, std::move(name), {}, left, top, width, height);
 }
 
-ControlSpec timer(std::string name, int interval) {
-    ControlSpec layoutRow = row(ControlKind::Timer, std::move(name), {}, 0, 0, 0, 0);
+LayoutRow timer(std::string name, int interval) {
+    LayoutRow layoutRow = row(ControlKind::Timer, std::move(name), {}, 0, 0, 0, 0);
     layoutRow.enabled = false;
     layoutRow.interval = interval;
     return layoutRow;

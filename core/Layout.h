@@ -27,7 +27,14 @@ struct Font {
 // time its window is loaded. Rows are chained setters so that a table reads like
 // the layout it copies:
 //   button("cmdGO", "Commencer", 6435, 6480, 3285, 1020).tab(2).back(0x0080FF80).font(18, bold)
-struct ControlSpec {
+//
+// Names: a control keeps the name its window gave it ("cmdGO", "Shape1",
+// "quadrillage"), because the handlers and the tests find it by that name and
+// a teacher who knows the lesson recognises it; the handlers' API keeps the
+// window's property names in PascalCase (Left, Caption, Visible). Everything
+// the project adds around them is in the usual C++ convention: types in
+// PascalCase, functions and variables in camelCase.
+struct LayoutRow {
     ControlKind kind = ControlKind::Label;
     std::string name;
     std::optional<std::int16_t> index; // set for an element of a control array
@@ -38,12 +45,12 @@ struct ControlSpec {
     bool enabled = true;
     std::optional<Colour> backColor; // unset: the kind's default
     Colour foreColor = WindowText;
-    std::string picture;      // catalogue file name, or empty
-    bool transparent = false; // label BackStyle 0
-    bool shapeFilled = false; // shape BackStyle 1
+    std::string picture;          // catalogue file name, or empty
+    bool backTransparent = false; // label BackStyle 0: what lies behind shows through
+    bool shapeFilled = false;     // shape BackStyle 1
     Alignment alignment = Alignment::Left;
-    bool autoSize = false;
-    bool graphical = false; // button Style 1: face painted in BackColor
+    bool sizedToCaption = false; // label AutoSize: the box follows the caption's size
+    bool facePainted = false;    // button Style 1: the face painted in BackColor
     int tabIndex = -1;
     int interval = 0;
     Colour borderColor = 0x00000000;
@@ -53,67 +60,67 @@ struct ControlSpec {
     // picture whatever the font's widths. Empty: the caption is drawn as text.
     std::vector<double> wordCentres;
 
-    ControlSpec& at(std::int16_t i) {
+    LayoutRow& at(std::int16_t i) {
         index = i;
         return *this;
     }
-    ControlSpec& in(std::string frame) {
+    LayoutRow& in(std::string frame) {
         container = std::move(frame);
         return *this;
     }
-    ControlSpec& tab(int i) {
+    LayoutRow& tab(int i) {
         tabIndex = i;
         return *this;
     }
-    ControlSpec& hidden() {
+    LayoutRow& hidden() {
         visible = false;
         return *this;
     }
-    ControlSpec& back(Colour c) {
+    LayoutRow& back(Colour c) {
         backColor = c;
         return *this;
     }
-    ControlSpec& fore(Colour c) {
+    LayoutRow& fore(Colour c) {
         foreColor = c;
         return *this;
     }
-    ControlSpec& font(double points, bool bold = false, bool italic = false) {
+    LayoutRow& font(double points, bool bold = false, bool italic = false) {
         font_ = {points, bold, italic};
         return *this;
     }
-    ControlSpec& clear() {
-        transparent = true;
+    LayoutRow& transparent() {
+        backTransparent = true;
         return *this;
     }
-    ControlSpec& centred() {
+    LayoutRow& centred() {
         alignment = Alignment::Center;
         return *this;
     }
-    ControlSpec& sized() {
-        autoSize = true;
+    LayoutRow& autoSize() {
+        sizedToCaption = true;
         return *this;
     }
-    ControlSpec& graphic() {
-        graphical = true;
+    LayoutRow& paintedFace() {
+        facePainted = true;
         return *this;
     }
-    ControlSpec& filled() {
+    LayoutRow& filled() {
         shapeFilled = true;
         return *this;
     }
-    ControlSpec& border(Colour c) {
+    LayoutRow& border(Colour c) {
         borderColor = c;
         return *this;
     }
-    ControlSpec& noBorder() {
+    LayoutRow& noBorder() {
         borderShown = false;
         return *this;
     }
-    ControlSpec& picturing(std::string file) {
+    LayoutRow& picturing(std::string file) {
         picture = std::move(file);
         return *this;
     }
-    ControlSpec& wordsCentredAt(std::vector<double> centres) {
+    LayoutRow& wordsCentredAt(std::vector<double> centres) {
         wordCentres = std::move(centres);
         return *this;
     }
@@ -128,15 +135,12 @@ struct ControlSpec {
 constexpr bool bold = true;
 constexpr bool italic = true;
 
-ControlSpec button(std::string name, std::string caption, double left, double top, double width,
-                   double height);
-ControlSpec label(std::string name, std::string caption, double left, double top, double width,
-                  double height);
-ControlSpec image(std::string name, double left, double top, double width, double height);
-ControlSpec frame(std::string name, std::string caption, double left, double top, double width,
-                  double height);
-ControlSpec shape(std::string name, double left, double top, double width, double height);
-ControlSpec timer(std::string name, int interval);
+LayoutRow button(std::string name, std::string caption, double left, double top, double width, double height);
+LayoutRow label(std::string name, std::string caption, double left, double top, double width, double height);
+LayoutRow image(std::string name, double left, double top, double width, double height);
+LayoutRow frame(std::string name, std::string caption, double left, double top, double width, double height);
+LayoutRow shape(std::string name, double left, double top, double width, double height);
+LayoutRow timer(std::string name, int interval);
 
 enum class BorderStyle { None = 0, FixedDialog = 3 };
 
@@ -153,7 +157,7 @@ struct FormLayout {
     double clientHeight = 0;
     Colour backColor = ButtonFace;
     std::string icon = "icon.ico";
-    std::vector<ControlSpec> controls;
+    std::vector<LayoutRow> controls;
 };
 
 } // namespace bremora

@@ -46,14 +46,14 @@ template <class T> class Property {
 
 // A position or size in twips: the logic computes it in double precision and
 // it is stored rounded to single precision.
-class SingleProperty {
+class TwipsProperty {
   public:
-    SingleProperty(ViewSlot view, PropertyId id, double initial)
+    TwipsProperty(ViewSlot view, PropertyId id, double initial)
         : view_(view), id_(id), value_(static_cast<float>(initial)) {}
-    SingleProperty(const SingleProperty&) = delete;
+    TwipsProperty(const TwipsProperty&) = delete;
 
-    SingleProperty& operator=(const SingleProperty& other) { return *this = Number(other.value_); }
-    SingleProperty& operator=(Number value) {
+    TwipsProperty& operator=(const TwipsProperty& other) { return *this = Number(other.value_); }
+    TwipsProperty& operator=(Number value) {
         // A value that single precision cannot hold is an overflow, not an infinity on screen.
         if (std::fabs(value.value()) > std::numeric_limits<float>::max())
             throw RuntimeError(ErrorCode::Overflow, "position hors limites");

@@ -98,74 +98,80 @@ void Form2::cmdGO_Click() {
 
 // One day of the run: the antibody quantity of the day, drawn at once as its bar.
 void Form2::Timer1_Timer() {
-    // 1-2. The next day; the last one stops the clock but is still drawn.
+    // The day advances first, so that every rule below reads the new day. The
+    // last day stops the clock and is still drawn.
     Label2().Caption = TextFromNumber(NumberFromText(Label2().Caption) + 1);
     if (NumberFromText(Label2().Caption) == LastDay)
         Timer1().Enabled = false;
 
-    // 3. The day and the injection days, read afresh.
+    // Injections are kept in axis steps of two days; the rules count in days.
+    // They are read afresh each day rather than when the run starts, so the
+    // window's controls stay its only state.
     const Number a1 = NumberFromText(Label1().Caption) * 2;
     const Number a2 = NumberFromText(Label3().Caption) * 2;
     const Number d = LeadingNumber(Label2().Caption);
+    const bool oneInjection = CaptionEquals(Command1().Caption, "2 injections");
+    // More than ten days between the injections give the strong secondary
+    // response; ten or fewer, a weak one.
+    const bool wellApart =
+        !oneInjection && NumberFromText(Label1().Caption) + 5 < NumberFromText(Label3().Caption);
 
-    // 4. Each rule that holds changes the quantity at once.
+    // Each rule that holds changes the quantity at once, so that two rules on
+    // the same day add up.
     auto add = [this](Number change) {
         quantite().Caption = TextFromNumber(NumberFromText(quantite().Caption) + change);
     };
-    if (CaptionEquals(Command1().Caption, "2 injections")) {
-        // One injection: the primary response only.
-        if (a1 + 2 < d && d < a1 + 5)
-            add(250);
-        if (d == a1 + 5)
-            add(350);
+
+    // The primary response to the first injection: it rises from the third
+    // day, peaks on the fifth, then falls, until the second injection if any.
+    if (a1 + 2 < d && d < a1 + 5)
+        add(250);
+    if (d == a1 + 5)
+        add(350);
+    if (oneInjection) {
         if (d > a1 + 5)
             add(-190);
-    } else if (NumberFromText(Label1().Caption) + 5 < NumberFromText(Label3().Caption)) {
-        // More than ten days apart: a large and lasting secondary response.
-        if (a1 + 2 < d && d < a1 + 5)
-            add(250);
-        if (d == a1 + 5)
-            add(350);
-        if (a1 + 5 < d && d < a2)
-            add(-190);
-        if (d == a2)
-            add(1800);
-        if (d == a2 + 1)
-            add(1500);
-        if (d > a2 + 1)
-            quantite().Caption =
-                TextFromNumber(NumberFromText(quantite().Caption) - 50 - Floor(Number(60) / (d - a2)));
     } else {
-        // Ten days apart or less: a weak secondary response.
-        if (a1 + 2 < d && d < a1 + 5)
-            add(250);
-        if (d == a1 + 5)
-            add(350);
         if (a1 + 5 < d && d < a2)
             add(-190);
-        if (d == a2)
-            add(250);
-        if (a2 + 1 <= d && d < a2 + 3)
-            add(350);
-        if (d > a2 + 3)
-            quantite().Caption =
-                TextFromNumber(NumberFromText(quantite().Caption) - 60 - Floor(Number(90) / (d - a2)));
+        // The secondary response: memory cells answer the second injection at
+        // once. Its fall slows as the days pass.
+        if (wellApart) {
+            if (d == a2)
+                add(1800);
+            if (d == a2 + 1)
+                add(1500);
+            if (d > a2 + 1)
+                quantite().Caption =
+                    TextFromNumber(NumberFromText(quantite().Caption) - 50 - Floor(Number(60) / (d - a2)));
+        } else {
+            if (d == a2)
+                add(250);
+            if (a2 + 1 <= d && d < a2 + 3)
+                add(350);
+            if (d > a2 + 3)
+                quantite().Caption =
+                    TextFromNumber(NumberFromText(quantite().Caption) - 60 - Floor(Number(90) / (d - a2)));
+        }
     }
 
-    // 5. Never below the resting level.
+    // The blood always keeps some antibodies.
     if (NumberFromText(quantite().Caption) < RestingLevel)
         quantite().Caption = TextFromNumber(RestingLevel);
 
-    // 6-7. The day's bar, standing on the grid's bottom line.
+    // The bar stands on the grid's bottom line: its height first, then its top from it.
     Shape1().Item(IndexFromText(Label2().Caption)).Height = NumberFromText(quantite().Caption) + BarBase;
     Shape1().Item(IndexFromText(Label2().Caption)).Top =
         quadrillage().Top + quadrillage().Height - Shape1().Item(IndexFromText(Label2().Caption)).Height;
 
-    // 8. Half a column a day, rounded down on odd days.
+    // Half a grid column a day: the axis is numbered every two days. The day's
+    // position goes through its caption, as the lesson always computed it,
+    // then is rounded down, so odd days fall on the left of the half column.
     const Number x = LeadingNumber(TextFromNumber(NumberFromText(Label2().Caption) * Step));
     Shape1().Item(IndexFromText(Label2().Caption)).Left = Floor(x / 2) + quadrillage().Left + BarOffset;
 
-    // 9. Painted now, so the curve grows bar by bar.
+    // Shown and painted now, inside the tick, so the curve grows bar by bar
+    // even where the window would repaint only later.
     Shape1().Item(IndexFromText(Label2().Caption)).Visible = true;
     Shape1().Item(IndexFromText(Label2().Caption)).Refresh();
 }

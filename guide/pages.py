@@ -33,6 +33,29 @@ PRINTED_TEXT_PT = 7.5
 TEXT_WIDTH_MM = 172
 MM_PER_PT = 25.4 / 72
 
+# The guide's parts in order: their anchors and titles. Headings, the table
+# of contents and every "partie N" of the text are numbered from this list.
+PARTS = [
+    ("objectifs", "Objectifs, problématique, programmes"),
+    ("seances", "Deux séances de 55 minutes"),
+    ("vocabulaire", "Vocabulaire"),
+    ("simplifications", "Ce que la simulation simplifie"),
+    ("document1", "Document 1 pas à pas"),
+    ("resultats1", "Document 1 : les résultats"),
+    ("document2", "Document 2 pas à pas"),
+    ("resultats2", "Document 2 : les résultats"),
+    ("conceptions", "Les idées des élèves"),
+    ("differenciation", "Différenciation"),
+    ("evaluation", "Évaluation"),
+    ("ethique", "Pourquoi une simulation ?"),
+    ("questions", "Fiche élève : réponses attendues"),
+    ("allegee", "Fiche allégée : réponses"),
+    ("histoire", "Un peu d'histoire, à lire aux élèves"),
+    ("vie", "Dans la vie : vaccins et blessures"),
+    ("pratique", "Utilisation pratique"),
+    ("annexe", "Annexe : valeurs jour par jour"),
+]
+
 
 def png_size(data):
     width, height = struct.unpack(">II", data[16:24])
@@ -133,7 +156,8 @@ def context(data):
     with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
         # Without its comments, which are for the sources' readers.
         style = re.sub(r"/\*.*?\*/\n?", "", f.read(), flags=re.S).strip()
-    values = {"style": style, "version": version()}
+    values = {"style": style, "version": version(), "parts": PARTS,
+              "part": {id: n for n, (id, _) in enumerate(PARTS, 1)}, "title": dict(PARTS)}
     values.update(doc1.values())
     values.update(doc2.values())
     env = environment()
@@ -142,6 +166,7 @@ def context(data):
         return env.from_string(text).render(values)
     values["questions"] = questions.filled(questions.QUESTIONS, render)
     values["light_questions"] = questions.filled(questions.LIGHT_QUESTIONS, render)
+    values["further"] = questions.filled([questions.FURTHER], render)[0]
     nothing = "aucun sérum"
     values["light_runs_table"] = [{"serum": r["serum"] or nothing, "culture": r["culture"],
                                    "outcome": "morte" if r["outcome"] == "dead" else "vivante"}

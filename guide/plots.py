@@ -156,11 +156,11 @@ def plot_delays(doc2, styles=None):
     return uri
 
 
-def plot_grid(last_day, run=None):
+def plot_grid(last_day, run=None, height=4.2):
     """The worksheet's grid to draw on, days 0 to the last, quantity 0 to 80;
     with a run, its curve already drawn (the lighter worksheet)."""
     plt = pyplot()
-    fig, ax = plt.subplots(figsize=(6.7, 3.7))
+    fig, ax = plt.subplots(figsize=(6.7, height))
     curve_axes(ax, last_day)
     ax.set_xlim(0, last_day)
     ax.grid(True, which="major", color="#777", lw=0.6)

@@ -22,6 +22,6 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target bremora guide_data -j"$jobs"
 
 E2E_ARTIFACTS="$build/guide-artifacts" \
-    xvfb-run -a -n 271 -s "-screen 0 1024x768x24" \
+    xvfb-run -a -n 271 -s "-screen 0 2400x1800x24" \
     /usr/bin/python3 "$here/guide/screenshots.py" "$build/bremora" "$here/guide/screens"
 /usr/bin/python3 "$here/guide/generate.py" --data-tool "$build/guide/guide_data"

@@ -3,9 +3,11 @@
 
 """The pictures of the teacher's guide, taken from the real program on a
 virtual screen and clicked from outside as a pupil would, with the shared
-steps of the end-to-end tests.
+steps of the end-to-end tests. The program runs at twice its size, the
+density at which a window printed about as wide as a page stays sharp
+(about 200 to 300 pixels per inch on paper).
 
-    xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 \\
+    xvfb-run -a -s "-screen 0 2400x1800x24" /usr/bin/python3 \\
         guide/screenshots.py build-guide/bremora guide/screens [document1|document2 ...]
 
 Not a test: it drives the program and keeps what it shows. regenerate.sh runs it."""
@@ -17,12 +19,14 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
-from bremora_e2e import Failure, Program, px  # noqa: E402
+from bremora_e2e import Failure, Program  # noqa: E402
 from PIL import Image  # noqa: E402
 
 # Accented window titles are matched by xdotool in a UTF-8 locale only.
 os.environ.setdefault("LC_ALL", "C.UTF-8")
 
+# The program's own scale while it is photographed.
+SCALE = 2
 MENU = "Form3"
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
@@ -53,6 +57,16 @@ DOC2 = {
 }
 
 
+def px(twips):
+    """Twips to pixels of the program at SCALE."""
+    return round(twips / 15 * SCALE)
+
+
+def click(program, window, left, top, width, height, container=(0, 0)):
+    """Clicks the centre of a control given by its layout position in twips."""
+    program.click(window, px(container[0] + left + width / 2), px(container[1] + top + height / 2))
+
+
 class Shooter:
     def __init__(self, binary, out):
         self.binary = binary
@@ -60,7 +74,7 @@ class Shooter:
 
     def keep(self, program, window, name):
         # 256 colours show these windows as they are (flat colours and a
-        # little anti-aliasing) at half the size, and the guide embeds them.
+        # little anti-aliasing) in a fraction of the bytes of full colour.
         shot = program.screenshot("guide-" + name, window)
         shot = shot.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
         shot.save(os.path.join(self.out, name + ".png"), optimize=True)
@@ -68,12 +82,12 @@ class Shooter:
 
     def open(self, button, title, menu_picture=None):
         """Starts the program and opens a document from the menu."""
-        program = Program(self.binary)
+        program = Program(self.binary, env={"QT_SCALE_FACTOR": str(SCALE)})
         try:
             menu = program.window(MENU)
             if menu_picture:
                 self.keep(program, menu, menu_picture)
-            program.click_twips(menu, *MENU_BUTTONS[button])
+            click(program, menu, *MENU_BUTTONS[button])
             return program, program.window(title)
         except Failure as failure:
             out, err = program.stop()
@@ -103,7 +117,7 @@ def until_the_curve_ends(program, window):
     """Waits for the bar of day 38, the last one."""
     deadline = time.monotonic() + 40
     while True:
-        r, g, b = program.screenshot("guide-curve", window).getpixel((px(9195) + 8, px(5055) - 2))
+        r, g, b = program.screenshot("guide-curve", window).getpixel((px(9195 + 120), px(5055) - 2 * SCALE))
         if r > 150 and g < 80 and b < 80:
             return
         if time.monotonic() > deadline:
@@ -114,24 +128,22 @@ def until_the_curve_ends(program, window):
 def document1(shooter):
     program, window = shooter.open("document 1", DOCUMENT1, menu_picture="menu")
     try:
-        program.click_twips(window, *DOC1["sérums"])
+        click(program, window, *DOC1["sérums"])
         shooter.keep(program, window, "doc1-serums")
-        program.click_twips(window, *UTILISER["Animal guéri du tétanos"], container=BANKS)
-        program.click_twips(window, *DOC1["cultures"])
-        shooter.keep(program, window, "doc1-cultures")
-        program.click_twips(window, *UTILISER["Bacille tétanique"], container=BANKS)
-        program.click_twips(window, *DOC1["manipulation"])
-        shooter.keep(program, window, "doc1-manipulation")
-        program.click_twips(window, *INJECTER, container=FRMEXP)
+        click(program, window, *UTILISER["Animal guéri du tétanos"], container=BANKS)
+        click(program, window, *DOC1["cultures"])
+        click(program, window, *UTILISER["Bacille tétanique"], container=BANKS)
+        click(program, window, *DOC1["manipulation"])
+        click(program, window, *INJECTER, container=FRMEXP)
         time.sleep(2.5)
         shooter.keep(program, window, "doc1-en-cours")
         until_the_counter_stops(program, window)
         shooter.keep(program, window, "doc1-vivante")
         # The same serum against another bacillus.
-        program.click_twips(window, *DOC1["cultures"])
-        program.click_twips(window, *UTILISER["Bacille diphtérique"], container=BANKS)
-        program.click_twips(window, *DOC1["manipulation"])
-        program.click_twips(window, *INJECTER, container=FRMEXP)
+        click(program, window, *DOC1["cultures"])
+        click(program, window, *UTILISER["Bacille diphtérique"], container=BANKS)
+        click(program, window, *DOC1["manipulation"])
+        click(program, window, *INJECTER, container=FRMEXP)
         time.sleep(1.5)
         until_the_counter_stops(program, window)
         shooter.keep(program, window, "doc1-morte")
@@ -142,25 +154,12 @@ def document1(shooter):
 def document2(shooter):
     program, window = shooter.open("document 2", DOCUMENT2)
     try:
-        shooter.keep(program, window, "doc2-ouverture")
-        program.click_twips(window, *DOC2["mode"])
+        click(program, window, *DOC2["mode"])
         shooter.keep(program, window, "doc2-deux-injections")
-        # A: back to one injection, on day 2.
-        program.click_twips(window, *DOC2["mode"])
-        program.click_twips(window, *DOC2["go"])
-        until_the_curve_ends(program, window)
-        shooter.keep(program, window, "doc2-A")
-        # B: two injections, days 2 and 12, as the switch places them.
-        program.click_twips(window, *DOC2["restart"])
-        program.click_twips(window, *DOC2["mode"])
-        program.click_twips(window, *DOC2["go"])
-        until_the_curve_ends(program, window)
-        shooter.keep(program, window, "doc2-B")
-        # C: the restart keeps two injections; the second moved to day 16.
-        program.click_twips(window, *DOC2["restart"])
-        program.click_twips(window, *DOC2[">>"])
-        program.click_twips(window, *DOC2[">>"])
-        program.click_twips(window, *DOC2["go"])
+        # C: two injections, the second moved two steps on, to day 16.
+        click(program, window, *DOC2[">>"])
+        click(program, window, *DOC2[">>"])
+        click(program, window, *DOC2["go"])
         until_the_curve_ends(program, window)
         shooter.keep(program, window, "doc2-C")
     finally:

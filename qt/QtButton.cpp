@@ -40,7 +40,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool sunken = isDown();
-    const Colour face = control().layoutRow().graphical ? control().BackColor.get() : ButtonFace;
+    const Colour face = control().layoutRow().facePainted ? control().BackColor.get() : ButtonFace;
     painter.fillRect(r, qtColour(face));
 
     // Classic two-line bevel: light above and left, shadow below and right.
@@ -51,7 +51,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     // Each line fills whole screen pixels, the same number for every line,
     // however the screen is scaled.
-    const PixelBox box(painter, r);
+    const WholePixelBox box(painter, r);
     auto line = [&](int ax, int ay, int bx, int by, const QColor& c) { box.fill(painter, ax, ay, bx, by, c); };
     if (sunken) {
         line(x0, y0, x1, y0, dark);

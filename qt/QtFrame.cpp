@@ -28,7 +28,7 @@ void QtFrame::paintEvent(QPaintEvent*) {
     // Etched: a grey ring and a white one a line further right and down, on
     // whole screen pixels.
     const QRect area = rect().adjusted(0, borderTop, 0, 0);
-    const PixelBox box(painter, area);
+    const WholePixelBox box(painter, area);
     const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
     const QColor grey(128, 128, 128);
     box.fill(painter, l, t, r - 1, t, grey);

@@ -44,7 +44,7 @@ QtLabel::QtLabel(Control& control, QtFormWindow& window, QWidget* parent)
 
 void QtLabel::place() {
     applyGeometry();
-    if (!control().layoutRow().autoSize)
+    if (!control().layoutRow().sizedToCaption)
         return;
     const QSize text = captionSize(QString::fromStdString(control().Caption.get()), font());
     QRect box = geometry();
@@ -84,7 +84,7 @@ void QtLabel::apply(PropertyId id) {
 
 void QtLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!control().layoutRow().transparent)
+    if (!control().layoutRow().backTransparent)
         painter.fillRect(rect(), qtColour(control().BackColor));
     painter.setPen(qtColour(control().layoutRow().foreColor));
     Qt::Alignment horizontal = Qt::AlignLeft;

@@ -12,7 +12,7 @@
 
 namespace bremora {
 
-PixelBox::PixelBox(const QPainter& painter, const QRect& box)
+WholePixelBox::WholePixelBox(const QPainter& painter, const QRect& box)
     : box_(box), toScreen_(painter.deviceTransform()), fromScreen_(toScreen_.inverted()) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     lineWidth_ = std::max(1, qRound(ratio));
@@ -23,19 +23,19 @@ PixelBox::PixelBox(const QPainter& painter, const QRect& box)
     bottom_ = std::round(screen.bottom());
 }
 
-qreal PixelBox::column(int x) const {
+qreal WholePixelBox::column(int x) const {
     const int fromLeft = x - box_.left();
     const int fromRight = box_.right() - x;
     return fromLeft <= fromRight ? left_ + fromLeft * lineWidth_ : right_ - (fromRight + 1) * lineWidth_;
 }
 
-qreal PixelBox::row(int y) const {
+qreal WholePixelBox::row(int y) const {
     const int fromTop = y - box_.top();
     const int fromBottom = box_.bottom() - y;
     return fromTop <= fromBottom ? top_ + fromTop * lineWidth_ : bottom_ - (fromBottom + 1) * lineWidth_;
 }
 
-void PixelBox::fill(QPainter& painter, int ax, int ay, int bx, int by, const QColor& colour) const {
+void WholePixelBox::fill(QPainter& painter, int ax, int ay, int bx, int by, const QColor& colour) const {
     const qreal x0 = column(ax), x1 = column(bx) + lineWidth_;
     const qreal y0 = row(ay), y1 = row(by) + lineWidth_;
     if (x1 <= x0 || y1 <= y0)
@@ -44,7 +44,7 @@ void PixelBox::fill(QPainter& painter, int ax, int ay, int bx, int by, const QCo
     painter.fillRect(fromScreen_.mapRect(QRectF(QPointF(x0, y0), QPointF(x1, y1))), colour);
 }
 
-void PixelBox::outline(QPainter& painter, int inset, const QColor& colour) const {
+void WholePixelBox::outline(QPainter& painter, int inset, const QColor& colour) const {
     const int l = box_.left() + inset, t = box_.top() + inset;
     const int r = box_.right() - inset, b = box_.bottom() - inset;
     fill(painter, l, t, r, t, colour);
@@ -54,7 +54,7 @@ void PixelBox::outline(QPainter& painter, int inset, const QColor& colour) const
 }
 
 void outline(QPainter& painter, const QRect& box, const QColor& colour) {
-    PixelBox(painter, box).outline(painter, 0, colour);
+    WholePixelBox(painter, box).outline(painter, 0, colour);
 }
 
 QColor qtColour(Colour colour) {

@@ -17,9 +17,9 @@ namespace bremora {
 // scaled screen each line of the box becomes a whole number of screen pixels,
 // the same number for every line (2 at 150 %), and the box's edges land on the
 // screen pixels nearest to where they belong. At 100 % it is the box itself.
-class PixelBox {
+class WholePixelBox {
   public:
-    PixelBox(const QPainter& painter, const QRect& box);
+    WholePixelBox(const QPainter& painter, const QRect& box);
 
     // Fills the box's columns ax .. bx and rows ay .. by (inclusive, in the
     // box's own coordinates, the lines near an edge counted from that edge).

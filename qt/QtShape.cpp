@@ -17,7 +17,7 @@ QtShape::QtShape(Control& control, QtFormWindow& window, QWidget* parent)
 
 void QtShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const ControlSpec& layoutRow = control().layoutRow();
+    const LayoutRow& layoutRow = control().layoutRow();
     if (layoutRow.shapeFilled)
         painter.fillRect(rect(), qtColour(control().BackColor));
     if (layoutRow.borderShown)

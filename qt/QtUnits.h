@@ -3,23 +3,20 @@
 
 #pragma once
 
+#include "Pixels.h"
+
 #include <QRect>
-#include <QtGlobal>
 
 namespace bremora {
 
-// The layouts were drawn at 15 twips per pixel.
-constexpr double TwipsPerPixel = 15.0;
-
-inline int pixels(double twips) {
-    return qRound(twips / TwipsPerPixel);
+// The core's twips-to-pixels rule in Qt's types.
+inline int pixels(double twips, double scale = 1.0) {
+    return pixelsFromTwips(twips, scale);
 }
 
-// Rounds both edges, so that controls that touch in twips touch on screen.
-inline QRect pixelRect(double left, double top, double width, double height) {
-    const int x = pixels(left);
-    const int y = pixels(top);
-    return QRect(x, y, pixels(left + width) - x, pixels(top + height) - y);
+inline QRect pixelRect(double left, double top, double width, double height, double scale = 1.0) {
+    const PixelBox box = pixelBoxOf(left, top, width, height, scale);
+    return QRect(box.x, box.y, box.width, box.height);
 }
 
 } // namespace bremora

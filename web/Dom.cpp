@@ -21,6 +21,16 @@ EM_JS(void, js_openWindow, (int form, const char* name, const char* title, int m
 EM_JS(void, js_showWindow, (int form, int modal), { BremoraPage.showWindow(form, modal !== 0); });
 EM_JS(void, js_closeWindow, (int form), { BremoraPage.closeWindow(form); });
 EM_JS(void, js_focusFirst, (int form), { BremoraPage.focusFirst(form); });
+EM_JS(double, js_viewportWidth, (), { return BremoraPage.viewportWidth(); });
+EM_JS(double, js_viewportHeight, (), { return BremoraPage.viewportHeight(); });
+EM_JS(void, js_setScale, (double scale, int line, int stripBelow, int percent), {
+    BremoraPage.setScale(scale, line, stripBelow !== 0, percent);
+});
+EM_JS(void, js_setWindowSize, (int form, int w, int h), { BremoraPage.setWindowSize(form, w, h); });
+EM_JS(void, js_setFont, (int id, const char* font, const char* centres), {
+    const list = UTF8ToString(centres);
+    BremoraPage.setFont(id, UTF8ToString(font), list ? list.split(" ").map(Number) : []);
+});
 EM_JS(void, js_addControl, (int id, int form, int parent, int kind, const char* name, int index, int z,
                             int tab, const char* font, int align, int autoSize, const char* centres), {
     const list = UTF8ToString(centres);
@@ -74,15 +84,41 @@ void focusFirst(int form) {
     js_focusFirst(form);
 }
 
-void addControl(const ControlElement& e) {
-    std::string centres;
-    for (double centre : e.wordCentres) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%s%.17g", centres.empty() ? "" : " ", centre);
-        centres += number;
+namespace {
+
+// Numbers handed over as one text, blank-separated, at full precision.
+std::string numberList(const std::vector<double>& numbers) {
+    std::string list;
+    for (double number : numbers) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s%.17g", list.empty() ? "" : " ", number);
+        list += text;
     }
+    return list;
+}
+
+} // namespace
+
+Viewport viewport() {
+    return {js_viewportWidth(), js_viewportHeight()};
+}
+
+void setScale(double scale, int lineWidth, bool stripBelow, int magnifyPercent) {
+    js_setScale(scale, lineWidth, stripBelow ? 1 : 0, magnifyPercent);
+}
+
+void setWindowSize(int form, int width, int height) {
+    js_setWindowSize(form, width, height);
+}
+
+void addControl(const ControlElement& e) {
     js_addControl(e.id, e.form, e.parent, static_cast<int>(e.kind), e.name.c_str(), e.index, e.z, e.tab,
-                  e.font.c_str(), e.alignment, e.autoSize ? 1 : 0, centres.c_str());
+                  e.font.c_str(), static_cast<int>(e.alignment), e.autoSize ? 1 : 0,
+                  numberList(e.wordCentres).c_str());
+}
+
+void setFont(int id, const std::string& font, const std::vector<double>& wordCentres) {
+    js_setFont(id, font.c_str(), numberList(wordCentres).c_str());
 }
 
 void setBox(int id, int x, int y, int width, int height) {
@@ -106,8 +142,8 @@ void setPicture(int id, const std::string& file) {
     js_setPicture(id, file.c_str());
 }
 
-void setSpoken(int id, int role, const std::string& name, const std::string& description) {
-    js_setSpoken(id, role, name.c_str(), description.c_str());
+void setSpoken(int id, Role role, const std::string& name, const std::string& description) {
+    js_setSpoken(id, static_cast<int>(role), name.c_str(), description.c_str());
 }
 
 void announce(const std::string& text) {

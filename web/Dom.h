@@ -9,7 +9,20 @@
 namespace bremora::dom {
 
 // The calls into the page (page.js). Windows and controls are named by ids the
-// program hands out; positions and sizes are in CSS pixels.
+// program hands out; positions and sizes are in CSS pixels at the page's scale.
+//
+// The enums and the constants of `page` below are also the page script's:
+// make_page.py copies them into it under the same names, so a value changed
+// here changes on both sides.
+
+namespace page {
+// What the page draws around a document's client area, at scale 1.
+constexpr int TitleBarHeight = 26;
+constexpr int WindowBorder = 1;
+// Free space kept round the fitted windows, and the strip of the zoom buttons.
+constexpr int FitMargin = 8;
+constexpr int StripThickness = 48;
+} // namespace page
 
 std::string numberFormat(); // "<decimal separator>\n<group separator>"
 
@@ -19,7 +32,21 @@ void showWindow(int form, bool modal);
 void closeWindow(int form);
 void focusFirst(int form);
 
+// The page's viewport in CSS pixels.
+struct Viewport {
+    double width;
+    double height;
+};
+Viewport viewport();
+// The scale every window is drawn at, the whole-pixel width of its lines, and
+// whether the zoom buttons go under the windows rather than beside them.
+void setScale(double scale, int lineWidth, bool stripBelow, int magnifyPercent);
+void setWindowSize(int form, int width, int height);
+
 enum class Kind { Button = 0, Label = 1, Image = 2, Frame = 3, Shape = 4 };
+enum class Align { Left = 0, Right = 1, Centre = 2 };
+// What a screen reader is told a control is; Hidden: read with another one.
+enum class Role { Button = 0, Text = 1, Picture = 2, Chart = 3, Group = 4, Hidden = 5 };
 struct ControlElement {
     int id;
     int form;
@@ -30,18 +57,20 @@ struct ControlElement {
     int z;
     int tab; // -1: not in the tab order
     std::string font;
-    int alignment; // 0 left, 1 right, 2 centre
+    Align alignment;
     bool autoSize;
-    std::vector<double> wordCentres;
+    std::vector<double> wordCentres; // CSS pixels from the left edge
 };
 void addControl(const ControlElement& element);
 void setBox(int id, int x, int y, int width, int height);
 void setCaption(int id, const std::string& text);
+// A new font and word places after a change of scale; the caption is drawn again.
+void setFont(int id, const std::string& font, const std::vector<double>& wordCentres);
 void setVisible(int id, bool visible);
 void setColours(int id, const std::string& back, const std::string& fore, const std::string& midLight,
                 const std::string& border);
 void setPicture(int id, const std::string& file);
-void setSpoken(int id, int role, const std::string& name, const std::string& description);
+void setSpoken(int id, Role role, const std::string& name, const std::string& description);
 void announce(const std::string& text);
 
 // Work done ahead, while the pupil reads the menu, so that a window opens

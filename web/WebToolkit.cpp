@@ -5,7 +5,9 @@
 
 #include "Dom.h"
 #include "Form.h"
+#include "Pixels.h"
 #include "RuntimeError.h"
+#include "Scale.h"
 #include "WebViews.h"
 
 #include <emscripten.h>
@@ -33,10 +35,12 @@ NumberLocale pageLocale() {
 
 } // namespace
 
-WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), id_(id) {
+WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), toolkit_(toolkit), id_(id) {
     const FormLayout& layout = form.layout();
-    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow, pixels(layout.clientWidth),
-                    pixels(layout.clientHeight), cssColour(layout.backColor), layout.icon);
+    const double scale = toolkit.scale();
+    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow,
+                    pixelsFromTwips(layout.clientWidth, scale), pixelsFromTwips(layout.clientHeight, scale),
+                    cssColour(layout.backColor), layout.icon);
 
     const auto& controls = form.controls();
     views_.resize(controls.size());
@@ -93,6 +97,19 @@ WebWindow::~WebWindow() {
         control->attachView(nullptr);
 }
 
+double WebWindow::scale() const {
+    return toolkit_.scale();
+}
+
+void WebWindow::rescale() {
+    const FormLayout& layout = form_.layout();
+    dom::setWindowSize(id_, pixelsFromTwips(layout.clientWidth, scale()),
+                       pixelsFromTwips(layout.clientHeight, scale()));
+    for (const auto& view : views_)
+        if (view)
+            view->rescale();
+}
+
 void WebWindow::stopTimers() {
     for (const auto& timer : timers_)
         if (timer)
@@ -115,7 +132,7 @@ void WebWindow::updateSpoken() {
         Spoken& before = spoken_[static_cast<std::size_t>(view->control().order())];
         if (now == before)
             continue;
-        dom::setSpoken(view->id(), static_cast<int>(now.role), now.name, now.description);
+        dom::setSpoken(view->id(), static_cast<dom::Role>(now.role), now.name, now.description);
         if (!now.announcement.empty() && now.announcement != before.announcement)
             dom::announce(now.announcement);
         before = now;
@@ -126,6 +143,8 @@ WebToolkit* WebToolkit::current_ = nullptr;
 
 WebToolkit::WebToolkit() : locale_(pageLocale()) {
     current_ = this;
+    const dom::Viewport screen = dom::viewport();
+    viewport_ = {screen.width, screen.height};
 }
 
 WebToolkit::~WebToolkit() {
@@ -139,6 +158,44 @@ WebWindow* WebToolkit::windowOf(const Form& form) const {
         if (&window->form() == &form)
             return window.get();
     return nullptr;
+}
+
+void WebToolkit::fitAround(const FormLayout& largest) {
+    // The whole window: client area, title bar and border, at scale 1.
+    fitted_ = {pixelsFromTwips(largest.clientWidth, 1.0) + 2.0 * dom::page::WindowBorder,
+               pixelsFromTwips(largest.clientHeight, 1.0) + dom::page::TitleBarHeight +
+                   2.0 * dom::page::WindowBorder};
+    rescale();
+}
+
+void WebToolkit::viewportChanged(double width, double height) {
+    if (width == viewport_.width && height == viewport_.height)
+        return;
+    viewport_ = {width, height};
+    rescale();
+}
+
+void WebToolkit::magnify(Magnify key) {
+    // The page never draws the windows smaller than they fit.
+    const int percent = magnified(magnifyPercent_, key, 100, 300);
+    if (percent == magnifyPercent_)
+        return;
+    magnifyPercent_ = percent;
+    rescale();
+}
+
+void WebToolkit::rescale() {
+    const Fit fit = fitWindow(fitted_, viewport_, dom::page::FitMargin, dom::page::StripThickness);
+    const double scale = fit.scale * magnifyPercent_ / 100.0;
+    const bool stripBelow = fit.strip == StripSide::Bottom;
+    if (scale == scale_ && stripBelow == stripBelow_ && magnifyPercent_ == shownPercent_)
+        return;
+    scale_ = scale;
+    stripBelow_ = stripBelow;
+    shownPercent_ = magnifyPercent_;
+    dom::setScale(scale_, lineWidthAt(scale_), stripBelow_, magnifyPercent_);
+    for (const auto& window : windows_)
+        window->rescale();
 }
 
 void WebToolkit::formLoaded(Form& form) {
@@ -182,9 +239,9 @@ void WebToolkit::end() {
 }
 
 void WebToolkit::prepare(const FormLayout& layout) {
-    for (const ControlSpec& row : layout.controls) {
+    for (const LayoutRow& row : layout.controls) {
         if (!row.caption.empty())
-            dom::prepareCaption(cssFont(row.fontUsed()), row.caption);
+            dom::prepareCaption(cssFont(row.fontUsed(), scale_), row.caption);
         if (!row.picture.empty())
             dom::preparePicture(row.picture);
     }
@@ -251,6 +308,18 @@ EMSCRIPTEN_KEEPALIVE void bremora_click(int id) {
 EMSCRIPTEN_KEEPALIVE void bremora_tick(int id) {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->tick(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height) {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->viewportChanged(width, height);
+}
+
+// -1 smaller, +1 larger, 0 back to the fitted scale.
+EMSCRIPTEN_KEEPALIVE void bremora_magnify(int direction) {
+    using bremora::Magnify;
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->magnify(direction > 0 ? Magnify::In : direction < 0 ? Magnify::Out : Magnify::Reset);
 }
 
 EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {

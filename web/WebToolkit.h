@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Layout.h"
+#include "Scale.h"
 #include "SpokenText.h"
 #include "Toolkit.h"
 
@@ -32,7 +33,10 @@ class WebWindow {
 
     Form& form() const { return form_; }
     int id() const { return id_; }
+    double scale() const;
 
+    // Draws the window again at the toolkit's new scale.
+    void rescale();
     void stopTimers();
     void markSpokenStale() { spokenStale_ = true; }
     // Tells the page what a screen reader hears, where it changed.
@@ -40,6 +44,7 @@ class WebWindow {
 
   private:
     Form& form_;
+    WebToolkit& toolkit_;
     int id_;
     std::vector<std::unique_ptr<WebView>> views_;   // by control, null for timers
     std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
@@ -69,6 +74,13 @@ class WebToolkit : public Toolkit {
     // window is on the screen.
     void prepare(const FormLayout& layout);
 
+    // Every window is drawn at the scale at which `largest` fits the page's
+    // viewport, times the pupil's magnification (100 to 300 %).
+    void fitAround(const FormLayout& largest);
+    void viewportChanged(double width, double height);
+    void magnify(Magnify key);
+    double scale() const { return scale_; }
+
     // From the page.
     void click(int id);
     void tick(int id);
@@ -83,6 +95,7 @@ class WebToolkit : public Toolkit {
 
   private:
     WebWindow* windowOf(const Form& form) const;
+    void rescale();
     void deliver(const std::function<void()>& event);
     void fatal(const std::string& report);
 
@@ -92,6 +105,12 @@ class WebToolkit : public Toolkit {
     std::map<int, Control*> controlsById_;
     int nextId_ = 1;
     bool ended_ = false;
+    ScreenSize viewport_;
+    ScreenSize fitted_;
+    int magnifyPercent_ = 100;
+    int shownPercent_ = 0;
+    double scale_ = 1.0;
+    bool stripBelow_ = false;
 };
 
 } // namespace bremora

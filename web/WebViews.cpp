@@ -4,6 +4,7 @@
 #include "WebViews.h"
 
 #include "Control.h"
+#include "Pixels.h"
 #include "WebToolkit.h"
 
 #include <algorithm>
@@ -43,21 +44,41 @@ std::string css(Rgb c) {
 
 } // namespace
 
-// Font sizes in points at 96 dots per inch, whole pixels, like the desktop.
-std::string cssFont(const Font& font) {
+// Font sizes in points at 96 dots per inch, whole pixels at scale 1 like the
+// desktop, then scaled with the window (to a hundredth of a pixel).
+std::string cssFont(const Font& font, double scale) {
     const long px = std::lround(font.points * 96.0 / 72.0);
     std::string text;
     if (font.italic)
         text += "italic ";
     if (font.bold)
         text += "bold ";
-    return text + std::to_string(px) + "px \"Bremora Sans\"";
+    char size[32];
+    std::snprintf(size, sizeof size, "%gpx", std::round(static_cast<double>(px) * scale * 100.0) / 100.0);
+    return text + size + " \"Bremora Sans\"";
 }
 
-int pixels(double twips) {
-    constexpr double TwipsPerPixel = 15.0;
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+namespace {
+
+std::vector<double> wordCentresAt(const LayoutRow& row, double scale) {
+    std::vector<double> centres;
+    for (double twips : row.wordCentres)
+        centres.push_back(twips * scale / TwipsPerPixel);
+    return centres;
 }
+
+dom::Align alignOf(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right:
+        return dom::Align::Right;
+    case Alignment::Center:
+        return dom::Align::Centre;
+    default:
+        return dom::Align::Left;
+    }
+}
+
+} // namespace
 
 std::string cssColour(Colour colour) {
     return css(rgbOf(colour));
@@ -89,7 +110,7 @@ std::string cssLighter(Colour colour) {
 WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
 
 void WebView::open(int parent, int z) {
-    const ControlSpec& row = control_.layoutRow();
+    const LayoutRow& row = control_.layoutRow();
     dom::ControlElement element{
         id_,
         window_.id(),
@@ -99,10 +120,10 @@ void WebView::open(int parent, int z) {
         row.index ? *row.index : -1,
         z,
         row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
-        cssFont(row.fontUsed()),
-        static_cast<int>(row.alignment),
-        row.autoSize,
-        row.wordCentres,
+        cssFont(row.fontUsed(), scale()),
+        alignOf(row.alignment),
+        row.sizedToCaption,
+        wordCentresAt(row, scale()),
     };
     dom::addControl(element);
     colour();
@@ -110,6 +131,16 @@ void WebView::open(int parent, int z) {
     apply(PropertyId::Caption);
     apply(PropertyId::Picture);
     dom::setVisible(id_, control_.Visible);
+}
+
+double WebView::scale() const {
+    return window_.scale();
+}
+
+void WebView::rescale() {
+    const LayoutRow& row = control_.layoutRow();
+    dom::setFont(id_, cssFont(row.fontUsed(), scale()), wordCentresAt(row, scale()));
+    place();
 }
 
 void WebView::changed(PropertyId id) {
@@ -137,12 +168,9 @@ void WebView::apply(PropertyId id) {
 }
 
 void WebView::place() {
-    // Both edges rounded, so that controls that touch in twips touch on screen.
-    const double left = control_.Left.get();
-    const double top = control_.Top.get();
-    const int x = pixels(left);
-    const int y = pixels(top);
-    dom::setBox(id_, x, y, pixels(left + control_.Width.get()) - x, pixels(top + control_.Height.get()) - y);
+    const PixelBox box = pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(),
+                                    control_.Height.get(), scale());
+    dom::setBox(id_, box.x, box.y, box.width, box.height);
 }
 
 void WebButton::apply(PropertyId id) {
@@ -153,8 +181,8 @@ void WebButton::apply(PropertyId id) {
 }
 
 void WebButton::colour() {
-    const ControlSpec& row = control().layoutRow();
-    const Colour face = row.graphical ? control().BackColor.get() : ButtonFace;
+    const LayoutRow& row = control().layoutRow();
+    const Colour face = row.facePainted ? control().BackColor.get() : ButtonFace;
     dom::setColours(id(), cssColour(face), cssColour(row.foreColor), cssLighter(face), "");
 }
 
@@ -166,8 +194,8 @@ void WebLabel::apply(PropertyId id) {
 }
 
 void WebLabel::colour() {
-    const ControlSpec& row = control().layoutRow();
-    dom::setColours(id(), row.transparent ? "transparent" : cssColour(control().BackColor),
+    const LayoutRow& row = control().layoutRow();
+    dom::setColours(id(), row.backTransparent ? "transparent" : cssColour(control().BackColor),
                     cssColour(row.foreColor), "", "");
 }
 
@@ -192,7 +220,7 @@ void WebFrame::colour() {
 }
 
 void WebShape::colour() {
-    const ControlSpec& row = control().layoutRow();
+    const LayoutRow& row = control().layoutRow();
     dom::setColours(id(), row.shapeFilled ? cssColour(control().BackColor) : "transparent", "", "",
                     row.borderShown ? cssColour(row.borderColor) : "");
 }

@@ -29,6 +29,8 @@ class WebView : public ControlView {
 
     // Creates the element with the control's layout values.
     void open(int parent, int z);
+    // Places and draws it again at its window's new scale.
+    void rescale();
     virtual void stop() {}
 
     int id() const { return id_; }
@@ -39,6 +41,7 @@ class WebView : public ControlView {
     virtual void apply(PropertyId id);
     virtual void colour() {}
     void place();
+    double scale() const;
 
   private:
     Control& control_;
@@ -110,11 +113,8 @@ class WebTimer : public ControlView {
     bool running_ = false;
 };
 
-// Twips to CSS pixels: the layouts were drawn at 15 twips per pixel.
-int pixels(double twips);
-
-// A layout font as CSS, in the bundled font.
-std::string cssFont(const Font& font);
+// A layout font as CSS at a scale, in the bundled font.
+std::string cssFont(const Font& font, double scale = 1.0);
 
 // A layout colour as CSS; system colours in the desktop's light scheme.
 std::string cssColour(Colour colour);

@@ -12,6 +12,7 @@ import base64
 import io
 import json
 import pathlib
+import re
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -69,6 +70,45 @@ def woff2(path: pathlib.Path) -> bytes:
     return out.getvalue()
 
 
+# The page's modules, in the order each needs the ones before it.
+MODULES = ["text.js", "clocks.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
+           "endings.js", "main.js"]
+
+
+def constants_from(header: str) -> str:
+    """The enums of Dom.h and its `page` constants as the script's own
+    constants under the same names: one source for both sides."""
+    lines = []
+    for name, body in re.findall(r"enum class (\w+) \{([^}]*)\};", header):
+        members = re.findall(r"(\w+) = (-?\d+)", body)
+        lines.append("const %s = Object.freeze({%s});" % (
+            name, ", ".join("%s: %s" % member for member in members)))
+    block = re.search(r"namespace page \{(.*?)\} // namespace page", header, re.S)
+    members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
+    lines.append("const Page = Object.freeze({%s});" % ", ".join("%s: %s" % m for m in members))
+    return "\n".join(lines) + "\n"
+
+
+def module_text(path: pathlib.Path) -> str:
+    """A module as the page carries it: without its licence lines and
+    whole-line comments (the sources keep them), and without the export
+    that only Node's test runner uses."""
+    kept = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        stripped = line.strip()
+        if stripped.startswith("//") or stripped.startswith('if (typeof module === "object")'):
+            continue
+        if stripped == '"use strict";':
+            continue
+        kept.append(line)
+    return "\n".join(kept) + "\n"
+
+
+def page_script(modules: pathlib.Path, header: pathlib.Path) -> str:
+    return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) +
+            "".join(module_text(modules / name) for name in MODULES))
+
+
 def main() -> None:
     parser = argparse.ArgumentParser()
     parser.add_argument("--manifest", required=True)
@@ -76,7 +116,8 @@ def main() -> None:
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--template", required=True)
     parser.add_argument("--style", required=True)
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--modules", required=True, help="the folder of the page's script modules")
+    parser.add_argument("--constants", required=True, help="Dom.h, whose enums the script shares")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -106,7 +147,7 @@ def main() -> None:
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
     page = page.replace("/*STYLE*/", pathlib.Path(args.style).read_text(encoding="utf-8"))
     page = page.replace("/*ASSETS*/", assets)
-    page = page.replace("/*PAGE*/", pathlib.Path(args.script).read_text(encoding="utf-8"))
+    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants)))
     page = page.replace("ICON_DATA", pictures["icon.ico"])
     pathlib.Path(args.output).write_text(page, encoding="utf-8")
 

@@ -84,11 +84,11 @@ TEST_P(Document2LayoutRow, LoadsAsLaidOut) {
     }
     EXPECT_EQ(c.layoutRow().fontUsed().points, row.points);
     EXPECT_EQ(c.layoutRow().fontUsed().bold, row.bold);
-    EXPECT_EQ(c.layoutRow().transparent, row.transparent);
-    EXPECT_EQ(c.layoutRow().autoSize, row.autoSize);
+    EXPECT_EQ(c.layoutRow().backTransparent, row.transparent);
+    EXPECT_EQ(c.layoutRow().sizedToCaption, row.autoSize);
     EXPECT_EQ(c.container(), nullptr);
     if (row.kind == Button) {
-        EXPECT_TRUE(c.layoutRow().graphical);
+        EXPECT_TRUE(c.layoutRow().facePainted);
     }
     if (row.kind == Image) {
         // A picture control is its picture's size at 15 twips a pixel.

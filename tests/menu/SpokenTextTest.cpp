@@ -324,7 +324,7 @@ TEST(SpokenTitleTest, TheMenuIsNamedAfterTheProgramTheDocumentsByTheirCaptions) 
 
 TEST(PictureWordsTest, EveryPictureOfTheLayoutsSaysWhatItShows) {
     for (const FormLayout* layout : {&Form1::Layout(), &Form2::Layout(), &Form3::Layout()}) {
-        for (const ControlSpec& layoutRow : layout->controls) {
+        for (const LayoutRow& layoutRow : layout->controls) {
             if (!layoutRow.picture.empty()) {
                 EXPECT_NE(pictureWords(pictureNamed(layoutRow.picture)), "") << layout->name << "." << layoutRow.name;
             }

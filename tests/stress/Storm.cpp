@@ -86,7 +86,7 @@ std::string quoted(const std::string& text) {
 const std::vector<ButtonRow>& buttonsOf(Document document) {
     static const auto collect = [](Document which) {
         std::vector<ButtonRow> rows;
-        for (const ControlSpec& layoutRow : layoutOf(which).controls)
+        for (const LayoutRow& layoutRow : layoutOf(which).controls)
             if (layoutRow.kind == ControlKind::CommandButton)
                 rows.push_back({layoutRow.name, layoutRow.index, layoutRow.caption});
         return rows;
@@ -100,7 +100,7 @@ Storm::Storm(Document document, NumberLocale locale, ExtraCheck extra)
     : document_(document), extra_(std::move(extra)), toolkit_(std::move(locale)),
       application_(std::make_unique<Application>(toolkit_)) {
     interval_ = 0;
-    for (const ControlSpec& layoutRow : layoutOf(document).controls)
+    for (const LayoutRow& layoutRow : layoutOf(document).controls)
         if (layoutRow.kind == ControlKind::Timer)
             interval_ = layoutRow.interval;
     application_->Start();

@@ -60,7 +60,7 @@ inline Control& controlOf(const Form& form, const ExpectedRow& row) {
 // failure names the control and the property.
 inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
     const Control& c = controlOf(form, row);
-    const ControlSpec& built = c.layoutRow();
+    const LayoutRow& built = c.layoutRow();
     EXPECT_EQ(c.kind(), row.kind);
     EXPECT_EQ(c.container() ? c.container()->name() : std::string(), row.in) << "container";
     if (row.caption) {
@@ -91,12 +91,12 @@ inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
         EXPECT_EQ(built.fontUsed().italic, row.font.italic) << "italic";
     }
     if (row.kind == ControlKind::Label) {
-        EXPECT_EQ(built.transparent, row.transparent) << "BackStyle";
+        EXPECT_EQ(built.backTransparent, row.transparent) << "BackStyle";
         EXPECT_EQ(built.alignment == Alignment::Center, row.centred) << "Alignment";
-        EXPECT_EQ(built.autoSize, row.autoSize) << "AutoSize";
+        EXPECT_EQ(built.sizedToCaption, row.autoSize) << "AutoSize";
     }
     if (row.kind == ControlKind::CommandButton) {
-        EXPECT_EQ(built.graphical, row.graphical) << "Style";
+        EXPECT_EQ(built.facePainted, row.graphical) << "Style";
     }
     if (row.kind == ControlKind::Shape) {
         EXPECT_EQ(built.shapeFilled, row.filled) << "BackStyle";

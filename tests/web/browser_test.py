@@ -17,15 +17,10 @@ from PIL import Image
 
 from selenium.webdriver.common.keys import Keys
 
-from web_e2e import Failure, Page, check, wait_for
+from web_e2e import Failure, Page, check, pixels, twips_box, wait_for
 
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
-
-
-def twips_box(left, top, width, height):
-    x, y = round(left / 15), round(top / 15)
-    return {"x": x, "y": y, "w": round((left + width) / 15) - x, "h": round((top + height) / 15) - y}
 
 
 def test_menu(html, _):
@@ -35,18 +30,21 @@ def test_menu(html, _):
         icon = page.js("const l = document.querySelector('link[rel=icon]'); return l && l.href")
         check(icon and icon.startswith("data:image/x-icon;base64,"), "no icon inside the page")
         client = page.element("Form3")
-        check((client.size["width"], client.size["height"]) == (434, 195),
-              "the menu is %s, expected 434 x 195" % client.size)
-        # A centred panel on the page.
+        s = page.scale()
+        check((client.size["width"], client.size["height"]) == (pixels(6510, s), pixels(2925, s)),
+              "the menu is %s at scale %g" % (client.size, s))
+        # A centred panel in the room the zoom buttons leave beside it.
         centre = page.js("const r = document.querySelector('[data-form=Form3]').getBoundingClientRect();"
-                         "return [r.left + r.width / 2 - innerWidth / 2, r.top + r.height / 2 - innerHeight / 2];")
+                         "const room = document.getElementById('desk').getBoundingClientRect();"
+                         "return [r.left + r.width / 2 - (room.left + room.right) / 2,"
+                         "        r.top + r.height / 2 - (room.top + room.bottom) / 2];")
         check(all(abs(d) <= 1 for d in centre), "the menu is off centre by %s" % centre)
         layout = {
             "Command1": (105, 1425, 3930, 660), "Command2": (105, 2145, 4650, 600),
             "Command3": (6210, 30, 270, 255), "Image1": (3090, 120, 3300, 2685),
         }
         for name, box in layout.items():
-            check(page.box("Form3", name) == twips_box(*box), "%s at %s" % (name, page.box("Form3", name)))
+            check(page.box("Form3", name) == twips_box(*box, s), "%s at %s" % (name, page.box("Form3", name)))
         check(page.caption("Form3", "Command3") == "X", "the last button is not X")
         # Captions wrap at blanks like the desktop's; the blanks that end a
         # caption stay on its last line.
@@ -102,7 +100,9 @@ def test_document1(html, _):
         title = page.js("return document.querySelector('dialog.window[open] .caption').textContent")
         check(title == DOCUMENT1, "title %r" % title)
         client = page.element("Form1")
-        check((client.size["width"], client.size["height"]) == (586, 443), "document 1 is %s" % client.size)
+        s = page.scale()
+        check((client.size["width"], client.size["height"]) == (pixels(8790, s), pixels(6645, s)),
+              "document 1 is %s" % client.size)
         check(not page.shown("Form1", "Frmexp"), "the experiment is shown at load")
 
         # The tetanus serum does not protect against the diphtheria bacillus.
@@ -152,6 +152,12 @@ def run_document2(page, clicks):
     return page.js("return window.finished - window.started")
 
 
+def bars_at(model_bars, scale):
+    """The model's bars (boxes in twips) as pixel boxes at a scale."""
+    return [dict(twips_box(b["left"], b["top"], b["width"], b["height"], scale), visible=b["visible"])
+            for b in model_bars]
+
+
 def test_document2(html, model_path):
     with open(model_path, encoding="utf-8") as f:
         model = json.load(f)
@@ -159,20 +165,23 @@ def test_document2(html, model_path):
         page.click("Form3", "Command2")
         check(page.open_dialog() == "Form2", "document 2 did not open")
         client = page.element("Form2")
-        check((client.size["width"], client.size["height"]) == (649, 501), "document 2 is %s" % client.size)
+        s = page.scale()
+        check((client.size["width"], client.size["height"]) == (pixels(9735, s), pixels(7515, s)),
+              "document 2 is %s" % client.size)
         for name, clicks in SET_UPS.items():
             took = run_document2(page, clicks)
             # 39 ticks of 250 ms from the click, the first one interval after
             # it: never sooner, and not a tick more.
             check(9745 < took < 9750 + 2000, "set-up %s: day 38 came after %.0f ms" % (name, took))
-            for i, expected in enumerate(model[name]):
+            expected_bars = bars_at(model[name], s)
+            for i, expected in enumerate(expected_bars):
                 box = page.box("Form2", "Shape1", i)
                 seen = page.shown("Form2", "Shape1", i)
                 got = dict(box, visible=seen)
                 check(got == expected, "set-up %s, bar %d: page %s, model %s" % (name, i, got, expected))
             time.sleep(0.6)
             after = [dict(page.box("Form2", "Shape1", i), visible=page.shown("Form2", "Shape1", i)) for i in range(39)]
-            check(after == model[name], "set-up %s: the curve moved after day 38" % name)
+            check(after == expected_bars, "set-up %s: the curve moved after day 38" % name)
             page.click("Form2", "BtnRecommencer")
             check(not any(page.shown("Form2", "Shape1", i) for i in range(39)), "Recommencer left bars")
             check(page.shown("Form2", "cmdGO"), "Commencer did not come back")
@@ -327,7 +336,9 @@ def test_zoom(html, _):
     grid2x = Image.open(os.path.join(PICTURES, "form2_quadrillage@2x.gif")).convert("RGB")
     mouse = Image.open(os.path.join(PICTURES, "form1_imgdepart.gif")).convert("RGB")
     for scale in (1.5, 2):
-        with Page(html, scale=scale) as page:
+        # Document 2 with its frame fits 800 x 545 at exactly 1, the rest being the screen's density.
+        with Page(html, scale=scale, size=(800, 545)) as page:
+            check(page.scale() == 1, "the windows are drawn at %g in 800 x 545" % page.scale())
             page.click("Form3", "Command2")
             # Only the drawing: the captions and markers over it are set aside.
             page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
@@ -349,7 +360,7 @@ def test_zoom(html, _):
                 x = round((34 + 31 * 5 + 15) * scale)
                 horizontals = crossings([dark(x, y) for y in range(round(28 * scale), round(320 * scale))])
                 check(even(horizontals, 9), "at %g the horizontal lines are %s" % (scale, horizontals))
-        with Page(html, scale=scale) as page:
+        with Page(html, scale=scale, size=(800, 545)) as page:
             page.click("Form3", "Command1")
             page.click("Form1", "cmdexp")
             shot = Image.open(io.BytesIO(page.element("Form1", "imgdepart").screenshot_as_png)).convert("RGB")

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The headless model of document 2's curve, for the browser test to check the
-// page against: for each set-up, every bar's box in CSS pixels and whether it
-// is shown once the run is over, as JSON.
+// page against: for each set-up, every bar's box in twips and whether it is
+// shown once the run is over, as JSON; the test turns twips into pixels at
+// the page's scale.
 
 #include "Form2.h"
 #include "HeadlessToolkit.h"
@@ -19,10 +20,6 @@ struct SetUp {
     const char* name;
     std::vector<const char*> clicks;
 };
-
-int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 } // namespace
 
@@ -50,12 +47,8 @@ int main() {
         const ControlArray& bars = form.array("Shape1");
         for (std::int16_t i = 0; i <= 38; ++i) {
             const Control& bar = bars.Item(i);
-            const double left = bar.Left.get();
-            const double top = bar.Top.get();
-            const int x = pixels(left);
-            const int y = pixels(top);
-            std::printf("%s{\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d,\"visible\":%s}", i ? "," : "", x, y,
-                        pixels(left + bar.Width.get()) - x, pixels(top + bar.Height.get()) - y,
+            std::printf("%s{\"left\":%.17g,\"top\":%.17g,\"width\":%.17g,\"height\":%.17g,\"visible\":%s}",
+                        i ? "," : "", bar.Left.get(), bar.Top.get(), bar.Width.get(), bar.Height.get(),
                         bar.Visible.get() ? "true" : "false");
         }
         std::printf("]");

@@ -6,6 +6,7 @@ chromedriver, as a pupil would use it: clicks and keys on the page's elements,
 which the page marks with data-form, data-control and data-index."""
 
 import json
+import math
 import os
 import time
 
@@ -39,6 +40,17 @@ def wait_for(condition, seconds, message, step=0.02):
         time.sleep(step)
 
 
+def pixels(twips, scale):
+    """Twips to whole CSS pixels at a scale, halves rounded up: the test's own
+    figure of 15 twips a pixel."""
+    return math.floor(twips * scale / 15 + 0.5)
+
+
+def twips_box(left, top, width, height, scale):
+    x, y = pixels(left, scale), pixels(top, scale)
+    return {"x": x, "y": y, "w": pixels(left + width, scale) - x, "h": pixels(top + height, scale) - y}
+
+
 def selector(form, control=None, index=None):
     s = '[data-form="%s"]' % form
     if control:
@@ -63,6 +75,10 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
+        # The viewport itself at the size asked, whatever the window's frame takes.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": size[0], "height": size[1], "deviceScaleFactor": scale,
+                                     "mobile": False})
         if before_load:
             # Runs in the page before any of its own scripts.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
@@ -79,6 +95,10 @@ class Page:
 
     def __exit__(self, *exc):
         self.close()
+
+    def scale(self):
+        """The scale the program draws its windows at."""
+        return self.js("return BremoraPage.scale()")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)

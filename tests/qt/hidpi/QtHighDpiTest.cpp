@@ -174,7 +174,7 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             for (const auto& owned : form.controls()) {
                 const Control& control = *owned;
                 QWidget* widget = widgetOf(*toolkit, control);
-                if (!widget || control.layoutRow().autoSize)
+                if (!widget || control.layoutRow().sizedToCaption)
                     continue;
                 QCOMPARE(widget->geometry(), pixelRect(control.Left.get(), control.Top.get(),
                                                        control.Width.get(), control.Height.get()));

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bremora {
+
+namespace {
+
+// Small enough never to matter on a real screen, large enough to keep pixel
+// arithmetic away from zero and denormals.
+constexpr double SmallestScale = 0.05;
+
+double scaleToFit(ScreenSize window, double width, double height) {
+    if (window.width <= 0 || window.height <= 0)
+        return 1.0;
+    return std::max(SmallestScale, std::min(width / window.width, height / window.height));
+}
+
+} // namespace
+
+Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripThickness) {
+    const double width = screen.width - 2 * margin;
+    const double height = screen.height - 2 * margin;
+    const double beside = scaleToFit(window, width - stripThickness, height);
+    const double under = scaleToFit(window, width, height - stripThickness);
+    // On a tie the strip goes beside: projectors and desktops are wider than tall.
+    if (under > beside)
+        return {under, StripSide::Bottom};
+    return {beside, StripSide::Right};
+}
+
+int magnified(int percent, Magnify key, int leastPercent, int mostPercent) {
+    switch (key) {
+    case Magnify::Reset:
+        return 100;
+    case Magnify::In:
+        // A percent between steps (none today) goes to the next step up.
+        percent = (percent / MagnifyStepPercent + 1) * MagnifyStepPercent;
+        break;
+    case Magnify::Out:
+        percent = ((percent + MagnifyStepPercent - 1) / MagnifyStepPercent - 1) * MagnifyStepPercent;
+        break;
+    }
+    return std::clamp(percent, leastPercent, mostPercent);
+}
+
+int lineWidthAt(double scale) {
+    return std::max(1, static_cast<int>(std::floor(scale + 0.5)));
+}
+
+} // namespace bremora

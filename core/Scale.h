@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace bremora {
+
+// How large the windows are drawn on a screen of any size: one common scale for
+// every window, chosen so that the largest window fits, then magnified by the
+// pupil in steps. Sizes are in the screen's own pixels (CSS pixels in a page).
+
+struct ScreenSize {
+    double width = 0;
+    double height = 0;
+};
+
+// Where the screen keeps the strip of its zoom buttons: beside the windows
+// (right) on a screen wider than the window, under them on a taller one.
+enum class StripSide { Right, Bottom };
+
+struct Fit {
+    double scale = 1.0;
+    StripSide strip = StripSide::Right;
+};
+
+// The largest scale at which `window` (its size at scale 1, frame included)
+// fits in `screen` with `margin` free on every side, beside a strip
+// `stripThickness` wide kept free for the zoom buttons on whichever side
+// leaves the window larger. A screen too small for anything gives a tiny
+// positive scale rather than zero, so that a later resize still works.
+Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripThickness);
+
+// Magnification in whole percent, moved in steps of 25 between `least` and
+// `most`; Reset goes back to 100.
+enum class Magnify { In, Out, Reset };
+constexpr int MagnifyStepPercent = 25;
+int magnified(int percent, Magnify key, int leastPercent, int mostPercent);
+
+// The width of a drawn line (a border, a bevel) at a scale: whole pixels, never
+// less than one, so that every line of a window has the same width.
+int lineWidthAt(double scale);
+
+} // namespace bremora

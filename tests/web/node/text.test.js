@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the page breaks and places captions, with a font of the test's own:
+// every character 10 pixels wide.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const BremoraText = require("../../../web/page/text.js");
+
+const text = BremoraText(function (font, s) { return s.length * 10; });
+
+test("captions break at blanks into lines no wider than the box", async function (t) {
+  const cases = [
+    { name: "fits exactly on one line", caption: "aa bb", box: 50, lines: ["aa bb"] },
+    { name: "one pixel short breaks", caption: "aa bb", box: 49, lines: ["aa ", "bb"] },
+    { name: "the blank that ends a line is not counted", caption: "aa bb cc", box: 50, lines: ["aa bb ", "cc"] },
+    { name: "a word wider than the box has its own line", caption: "a verylongword b", box: 60,
+      lines: ["a ", "verylongword ", "b"] },
+    { name: "blanks that end the caption stay", caption: "ab   ", box: 100, lines: ["ab   "] },
+    { name: "several blanks between words stay with the word before", caption: "aa  -  bb", box: 50,
+      lines: ["aa  -  ", "bb"] },
+    { name: "nothing to draw", caption: "", box: 50, lines: [] },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, function () {
+      assert.deepEqual(text.wrap("f", c.caption, c.box).map(function (l) { return l.text; }), c.lines);
+    });
+  }
+});
+
+test("a line is as wide as its text, without its last blanks except on the last line", function () {
+  assert.deepEqual(text.wrap("f", "aa bb cc  ", 50).map(function (l) { return l.width; }), [50, 40]);
+});
+
+test("lines are placed by alignment, centred top to bottom on request", async function (t) {
+  const box = { x: 5, y: 2, w: 100, h: 40 };
+  const cases = [
+    { align: "left", vertical: false, at: [{ x: 5, y: 2 }] },
+    { align: "right", vertical: false, at: [{ x: 65, y: 2 }] },
+    { align: "centre", vertical: false, at: [{ x: 35, y: 2 }] },
+    { align: "centre", vertical: true, at: [{ x: 35, y: 15 }] },
+  ];
+  for (const c of cases) {
+    await t.test(c.align + (c.vertical ? ", centred vertically" : ""), function () {
+      const placed = text.placeLines("f", "abcd", box, c.align, 14, c.vertical);
+      assert.deepEqual(placed.map(function (p) { return { x: p.x, y: p.y }; }), c.at);
+    });
+  }
+});
+
+test("a button's caption keeps clear of its bevel at every line width", async function (t) {
+  const cases = [
+    { line: 1, box: { x: 2, y: 2, w: 94, h: 34 } },
+    { line: 2, box: { x: 4, y: 4, w: 88, h: 28 } },
+  ];
+  for (const c of cases) {
+    await t.test("lines of " + c.line + " px", function () {
+      assert.deepEqual(text.buttonTextBox(100, 40, c.line), c.box);
+    });
+  }
+  // The menu's first button at scale 1: 262 pixels wide, its caption wraps in 256.
+  const inside = text.buttonTextBox(262, 44, 1);
+  assert.equal(text.wrap("f", "x".repeat(25) + " " + "y", inside.w).length, 2);
+  assert.equal(text.wrap("f", "x".repeat(23) + " " + "y", inside.w).length, 1);
+});
+
+test("words centred on their places stay inside the label", function () {
+  const placed = text.placeWords("f", "ab cdef  gh", [10, 60, 195], 200);
+  assert.deepEqual(placed.map(function (p) { return [p.text, p.x]; }), [["ab", 0], ["cdef", 40], ["gh", 180]]);
+});
+
+test("a label sized to its text keeps the edge or centre its alignment names", async function (t) {
+  const box = { x: 100, y: 7, w: 81, h: 30 };
+  const cases = [
+    { align: "left", x: 100 },
+    { align: "right", x: 141 },
+    { align: "centre", x: 120 },
+  ];
+  for (const c of cases) {
+    await t.test(c.align, function () {
+      assert.deepEqual(text.autoSizeBox(box, "f", "abcd", c.align, 16), { x: c.x, y: 7, w: 40, h: 16 });
+    });
+  }
+});

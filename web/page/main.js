@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page side of the browser toolkit: the program (WebAssembly) calls
+// BremoraPage to build and change its windows, and the page calls the program
+// back for clicks, clock ticks, closed windows, the viewport and the pupil's
+// magnification. Element ids are the program's; sizes come in CSS pixels at
+// the program's scale.
+"use strict";
+
+var BremoraPage = (function () {
+  const page = {
+    desk: document.getElementById("desk"),
+    windows: new Map(),  // form id -> window record
+    controls: new Map(), // control id -> control record
+    ended: false,
+    scale: 1,
+    line: 1,
+    strip: null,
+    // The program's way in, once it has started.
+    program: {
+      click: function (id) { Module._bremora_click(id); },
+      tick: function (id) { Module._bremora_tick(id); },
+      closed: function (formId) { Module._bremora_closed(formId); },
+      viewport: function (w, h) { Module._bremora_viewport(w, h); },
+      magnify: function (direction) { if (!page.ended) Module._bremora_magnify(direction); },
+    },
+    onWindowsChanged: function () { zoom.follow(); },
+  };
+  const spokenRegion = document.getElementById("spoken");
+  const measure = BremoraMeasure(BremoraAssets.fonts);
+  const text = BremoraText(measure.width);
+  page.clocks = BremoraClocks({
+    now: function () { return performance.now(); },
+    later: function (fn, ms) { return setTimeout(fn, ms); },
+    cancel: function (handle) { clearTimeout(handle); },
+    tick: function (id) { if (!page.ended) page.program.tick(id); },
+  });
+  page.windowsModule = BremoraWindows(page);
+  page.controlsModule = BremoraControls(page, text, measure);
+  const zoom = BremoraZoom(page);
+  BremoraInput(page);
+  const endings = BremoraEndings(page);
+  const windows = page.windowsModule;
+  const controls = page.controlsModule;
+
+  // A new text replaces the last after a moment: a screen reader reads a
+  // live region's change, and the same sentence twice is no change.
+  function announce(said) {
+    spokenRegion.textContent = "";
+    setTimeout(function () { spokenRegion.textContent = said; }, 50);
+  }
+
+  // ---- Work done ahead while the pupil reads the menu.
+  function prepareCaption(font, caption) {
+    measure.metrics(font);
+    measure.width(font, caption);
+    for (const word of caption.split(" ")) if (word) measure.width(font, word);
+  }
+
+  const decoded = new Set();
+  function preparePicture(file) {
+    if (decoded.has(file) || !BremoraAssets.pictures[file]) return;
+    decoded.add(file);
+    for (const source of [BremoraAssets.pictures[file], BremoraAssets.dense[file]]) {
+      if (!source) continue;
+      const img = new Image();
+      img.src = source;
+      if (img.decode) img.decode().catch(function () {});
+    }
+  }
+
+  // The browser's number format: its decimal and group separators.
+  function numberFormat() {
+    let decimal = ".";
+    let group = ",";
+    try {
+      for (const part of new Intl.NumberFormat(navigator.language).formatToParts(12345.5)) {
+        if (part.type === "decimal") decimal = part.value;
+        if (part.type === "group") group = part.value;
+      }
+    } catch (e) { /* an unknown language keeps the English format */ }
+    return decimal + "\n" + group;
+  }
+
+  return {
+    fontsReady: measure.ready, fontsLoaded: measure.loaded, numberFormat: numberFormat,
+    viewportWidth: zoom.viewportWidth, viewportHeight: zoom.viewportHeight, setScale: zoom.setScale,
+    openWindow: windows.openWindow, showWindow: windows.showWindow, closeWindow: windows.closeWindow,
+    setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
+    addControl: controls.addControl, setBox: controls.setBox, setFont: controls.setFont,
+    setCaption: controls.setCaption, setVisible: controls.setVisible, setColours: controls.setColours,
+    setPicture: controls.setPicture, setSpoken: controls.setSpoken, announce: announce,
+    prepareCaption: prepareCaption, preparePicture: preparePicture,
+    startTimer: function (id, interval) { if (!page.ended) page.clocks.start(id, interval); },
+    stopTimer: page.clocks.stop,
+    end: endings.end, fatal: endings.fatal,
+    hasEnded: function () { return page.ended; },
+    scale: function () { return page.scale; },
+    nativeModal: windows.nativeModal,
+  };
+})();
+
+var Module = {
+  // Browsers read a font given as data at once; should one take its time,
+  // the program waits for it rather than measure with another font.
+  preRun: [function () {
+    if (BremoraPage.fontsLoaded()) return;
+    addRunDependency("fonts");
+    BremoraPage.fontsReady.then(function () { removeRunDependency("fonts"); },
+                                function () { removeRunDependency("fonts"); });
+  }],
+  printErr: function (text) { console.error(text); },
+  // Once the menu is on the screen, the program may prepare the other windows.
+  postRun: [function () {
+    if (!Module._bremora_prepare) return;
+    requestAnimationFrame(function () {
+      setTimeout(function () { if (!BremoraPage.hasEnded()) Module._bremora_prepare(); }, 0);
+    });
+  }],
+  // The program could not start here: say so rather than show an empty page.
+  onAbort: function () {
+    BremoraPage.end("Bremora n'a pas pu démarrer dans ce navigateur.",
+                    "Ouvrez le fichier bremora.html avec une version récente de Firefox, Chrome, Chromium ou Edge.");
+  },
+};

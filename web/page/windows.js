@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows: the main one as a panel in the middle of the page, each other
+// one as a modal window with a title bar and a close box. Where the browser
+// has no modal <dialog> (older iPads), a plain element over a backdrop that
+// takes every pointer does the same, and the keyboard is kept inside it.
+"use strict";
+
+function BremoraWindows(page) {
+  const nativeModal = typeof HTMLDialogElement === "function" &&
+    typeof HTMLDialogElement.prototype.showModal === "function";
+
+  function isOpen(record) {
+    return record.main ? record.root.isConnected : record.open;
+  }
+
+  // The window that takes input: the last document opened, else the main one.
+  function active() {
+    let found = null;
+    for (const record of page.windows.values())
+      if (record.main ? found === null : record.open) found = record;
+    return found;
+  }
+
+  function openWindow(formId, name, title, main, w, h, background, icon) {
+    const client = document.createElement("div");
+    client.className = "client" + (main ? " main" : "");
+    client.dataset.form = name;
+    client.style.width = w + "px";
+    client.style.height = h + "px";
+    client.style.background = background;
+    const record = { formId: formId, client: client, main: main, root: client, opener: null, open: false };
+    if (main) {
+      client.setAttribute("role", "region");
+      client.setAttribute("aria-label", title);
+    } else {
+      const frame = document.createElement(nativeModal ? "dialog" : "div");
+      frame.className = "window" + (nativeModal ? "" : " fallback");
+      if (!nativeModal) {
+        frame.setAttribute("role", "dialog");
+        frame.setAttribute("aria-modal", "true");
+        frame.tabIndex = -1;
+        record.backdrop = document.createElement("div");
+        record.backdrop.className = "backdrop";
+      }
+      const bar = document.createElement("div");
+      bar.className = "titlebar";
+      const img = document.createElement("img");
+      img.alt = "";
+      img.src = BremoraAssets.pictures[icon] || "";
+      const caption = document.createElement("span");
+      caption.className = "caption";
+      caption.id = "title-" + formId;
+      caption.textContent = title;
+      const close = document.createElement("button");
+      close.className = "close";
+      close.type = "button";
+      close.tabIndex = -1;
+      close.textContent = "×";
+      close.setAttribute("aria-label", "Fermer");
+      close.title = "Fermer";
+      close.addEventListener("click", function () { requestClose(record); });
+      bar.append(img, caption, close);
+      frame.append(bar, client);
+      frame.setAttribute("aria-labelledby", caption.id);
+      if (nativeModal) {
+        // Esc: the window is unloaded at once, before any later key can
+        // reopen it, rather than when the browser's close event comes a task later.
+        frame.addEventListener("cancel", function (event) {
+          event.preventDefault();
+          requestClose(record);
+        });
+        // A close the page did not ask for: only if it is about this very window.
+        frame.addEventListener("close", function () {
+          if (record.open && !frame.open) requestClose(record);
+        });
+      }
+      record.root = frame;
+    }
+    page.windows.set(formId, record);
+  }
+
+  // The program is told, and unloads the window, which calls closeWindow.
+  function requestClose(record) {
+    if (page.ended || page.windows.get(record.formId) !== record) return;
+    page.program.closed(record.formId);
+  }
+
+  function setWindowSize(formId, w, h) {
+    const record = page.windows.get(formId);
+    if (!record) return;
+    record.client.style.width = w + "px";
+    record.client.style.height = h + "px";
+  }
+
+  function showWindow(formId, modal) {
+    const record = page.windows.get(formId);
+    if (!record || page.ended) return;
+    if (record.main) {
+      page.desk.appendChild(record.root);
+      return;
+    }
+    if (record.open) return;
+    record.opener = document.activeElement;
+    record.open = true;
+    if (!nativeModal) {
+      document.body.append(record.backdrop, record.root);
+      page.desk.setAttribute("aria-hidden", "true");
+      page.desk.inert = true;
+    } else {
+      page.desk.appendChild(record.root);
+      if (modal) record.root.showModal();
+      else record.root.show();
+    }
+    page.onWindowsChanged();
+  }
+
+  function closeWindow(formId) {
+    const record = page.windows.get(formId);
+    if (!record) return;
+    page.windows.delete(formId);
+    for (const [id, c] of page.controls) {
+      if (c.formId !== formId) continue;
+      page.clocks.stop(id);
+      page.controls.delete(id);
+    }
+    record.open = false;
+    if (record.root.open) record.root.close();
+    record.root.remove();
+    if (record.backdrop) record.backdrop.remove();
+    if (!nativeModal && !Array.from(page.windows.values()).some(function (r) { return r.open; })) {
+      page.desk.removeAttribute("aria-hidden");
+      page.desk.inert = false;
+    }
+    page.onWindowsChanged();
+    // The keyboard goes back to the button that opened the window.
+    if (record.opener && record.opener.isConnected) record.opener.focus();
+  }
+
+  function isSeen(el, client) {
+    for (let e = el; e && e !== client; e = e.parentElement) if (e.hidden) return false;
+    return true;
+  }
+
+  // The buttons of a window the keyboard reaches, in their tab order.
+  function tabStops(formId, leaving) {
+    const record = page.windows.get(formId);
+    if (!record) return [];
+    const stops = [];
+    for (const c of page.controls.values()) {
+      if (c.formId !== formId || c.kind !== Kind.Button || c.el === leaving) continue;
+      if (isSeen(c.el, record.client)) stops.push(c.el);
+    }
+    stops.sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    return stops;
+  }
+
+  function focusFirst(formId) {
+    const stops = tabStops(formId);
+    if (stops.length) stops[0].focus();
+  }
+
+  // A control about to be hidden hands the keyboard to the next button of
+  // its window in the tab order, as on the desktop, instead of to the page.
+  function leaveHidden(c) {
+    const focused = document.activeElement;
+    if (!focused || !c.el.contains(focused)) return null;
+    const stops = tabStops(c.formId, c.el).filter(function (el) { return !c.el.contains(el); });
+    const record = page.windows.get(c.formId);
+    if (!stops.length) return record ? record.root : null;
+    const after = stops.find(function (el) { return el.tabIndex > focused.tabIndex; });
+    return after || stops[0];
+  }
+
+  // Tab goes round the buttons of the window that takes input, as in a
+  // desktop window, instead of leaving for the browser's own bar.
+  function onTab(event) {
+    const record = active();
+    if (!record) return;
+    const stops = tabStops(record.formId);
+    if (stops.length === 0) return;
+    const here = stops.indexOf(document.activeElement);
+    if (!event.shiftKey && (here === -1 || here === stops.length - 1)) {
+      event.preventDefault();
+      stops[0].focus();
+    } else if (event.shiftKey && (here === -1 || here === 0)) {
+      event.preventDefault();
+      stops[stops.length - 1].focus();
+    }
+  }
+
+  // Without a native modal window, Esc closes the one on top, and the focus
+  // cannot wander behind it.
+  function onEscape(event) {
+    const record = active();
+    if (nativeModal || !record || record.main) return;
+    event.preventDefault();
+    requestClose(record);
+  }
+  if (!nativeModal) {
+    document.addEventListener("focusin", function (event) {
+      const record = active();
+      if (!record || record.main || record.root.contains(event.target)) return;
+      if (page.strip && page.strip.contains(event.target)) return;
+      const stops = tabStops(record.formId);
+      (stops[0] || record.root).focus();
+    });
+  }
+
+  function removeAll() {
+    for (const record of page.windows.values()) {
+      record.open = false;
+      if (record.root.open) record.root.close();
+      record.root.remove();
+      if (record.backdrop) record.backdrop.remove();
+    }
+    page.windows.clear();
+    page.desk.removeAttribute("aria-hidden");
+    page.desk.inert = false;
+  }
+
+  // Shows an element as a modal box over the page: a native modal <dialog>
+  // where there is one, else an element over a backdrop.
+  function showModalBox(box) {
+    if (nativeModal) {
+      document.body.appendChild(box);
+      box.showModal();
+      return;
+    }
+    const backdrop = document.createElement("div");
+    backdrop.className = "backdrop";
+    box.classList.add("fallback");
+    box.setAttribute("aria-modal", "true");
+    document.body.append(backdrop, box);
+    box.addEventListener("submit", function (event) {
+      event.preventDefault();
+      box.remove();
+      backdrop.remove();
+    });
+  }
+
+  return {
+    nativeModal: nativeModal, openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow,
+    setWindowSize: setWindowSize, focusFirst: focusFirst, leaveHidden: leaveHidden, onTab: onTab,
+    onEscape: onEscape, active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox,
+    isSeen: isSeen,
+  };
+}
