@@ -28,9 +28,10 @@ Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripT
     const double beside = scaleToFit(window, width - stripThickness, height);
     const double under = scaleToFit(window, width, height - stripThickness);
     // On a tie the strip goes beside: projectors and desktops are wider than tall.
-    if (under > beside)
-        return {under, StripSide::Bottom};
-    return {beside, StripSide::Right};
+    const StripSide side = under > beside ? StripSide::Bottom : StripSide::Right;
+    const double largest = std::max(beside, under);
+    const double quarters = std::floor(largest / FitStep) * FitStep;
+    return {quarters >= FitStep ? quarters : largest, side};
 }
 
 int magnified(int percent, Magnify key, int leastPercent, int mostPercent) {

@@ -18,16 +18,21 @@ struct ScreenSize {
 // (right) on a screen wider than the window, under them on a taller one.
 enum class StripSide { Right, Bottom };
 
+constexpr double FitStep = 0.25;
+
 struct Fit {
     double scale = 1.0;
     StripSide strip = StripSide::Right;
 };
 
-// The largest scale at which `window` (its size at scale 1, frame included)
-// fits in `screen` with `margin` free on every side, beside a strip
+// The largest scale, in quarters, at which `window` (its size at scale 1, frame
+// included) fits in `screen` with `margin` free on every side, beside a strip
 // `stripThickness` wide kept free for the zoom buttons on whichever side
-// leaves the window larger. A screen too small for anything gives a tiny
-// positive scale rather than zero, so that a later resize still works.
+// leaves the window larger. Quarters keep the pictures' lines of one width:
+// the drawings made for 1 and 2 screen pixels a picture pixel resample
+// evenly at quarter ratios, and unevenly in between. A screen too small for
+// a quarter gives a tiny positive scale rather than zero, so that a later
+// resize still works.
 Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripThickness);
 
 // Magnification in whole percent, moved in steps of 25 between `least` and

@@ -23,6 +23,19 @@ Spoken secondInjection(const Control& control) {
     return injectionMarker(control, "Label3");
 }
 
+// A listener hears the number a pupil reads on the quantity axis, not the
+// program's own unit (the bar's height in twips): the axis's 0 is the middle
+// of the grid's two-pixel bottom line, one pixel (15 twips) above the grid's
+// lower edge where the bars stand, and its lines every 500 twips (33 1/3
+// pixels) are 10 units apart, as the numbers 0 to 80 beside them say.
+constexpr double AxisZeroAboveGridEdge = 15;
+constexpr double TwipsPerAxisUnit = 50;
+
+double onQuantityAxis(const Control& bar, const Control& grid) {
+    const double axisZero = grid.Top.get() + grid.Height.get() - AxisZeroAboveGridEdge;
+    return (axisZero - bar.Top.get()) / TwipsPerAxisUnit;
+}
+
 // The curve is drawn as one bar per day over the grid: bar Index i is day i.
 Spoken antibodyCurve(const Control& control) {
     Spoken spoken{
@@ -34,7 +47,7 @@ Spoken antibodyCurve(const Control& control) {
     for (const auto& [index, bar] : bars.elements()) {
         if (!bar->Visible)
             continue;
-        const double quantity = bar->Height.get() - Form2::BarBase;
+        const double quantity = onQuantityAxis(*bar, control);
         if (first < 0)
             first = index;
         last = index;

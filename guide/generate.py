@@ -22,10 +22,7 @@ import subprocess
 import sys
 
 from facts import GuideError
-from pages import OUTPUTS, ROOT, pages, without_pictures
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "data.json")
+from pages import DATA, ROOT, load_data, pages, without_pictures
 
 
 def run_tool(tool):
@@ -63,8 +60,7 @@ def differences(fresh, committed, path="data"):
 
 def check(tool):
     fresh = json.loads(run_tool(tool))
-    with open(DATA, encoding="utf-8") as f:
-        committed = json.load(f)
+    committed = load_data()
     problems = differences(fresh, committed)
     if problems:
         print("The guide's numbers differ from the program's:")
@@ -93,9 +89,7 @@ def write(tool):
         json.loads(text)
         with open(DATA, "w", encoding="utf-8") as f:
             f.write(text)
-    with open(DATA, encoding="utf-8") as f:
-        data = json.load(f)
-    for output, page in pages(data).items():
+    for output, page in pages(load_data()).items():
         with open(os.path.join(ROOT, "docs", output), "w", encoding="utf-8") as f:
             f.write(page)
         print(f"docs/{output}: {len(page.encode()) // 1024} Ko")

@@ -6,11 +6,12 @@ version) from the Jinja2 templates in templates/, filled with facts.py, the
 questions, the plots and the screenshots in screens/."""
 
 import base64
+import json
 import os
 import re
-import struct
 
 import jinja2
+from PIL import Image
 
 import plots
 import questions
@@ -18,15 +19,15 @@ from facts import Document1, Document2, GuideError, fr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+DATA = os.path.join(HERE, "data.json")
 SCREENS = os.path.join(HERE, "screens")
 TEMPLATES = os.path.join(HERE, "templates")
 OUTPUTS = ["guide-enseignant.html", "fiche-eleve.html", "fiche-eleve-allegee.html"]
 
-# The smallest text each window shows, in points at 100 % (the default font
+# The smallest text each window shows, in points at 100 %: the default font
 # "MS Sans Serif" 8.25 pt of the menu's buttons and document 1's frames;
-# document 2 shows only its 12 pt and 13.5 pt labels), and its width in
-# pixels at 100 %, which tells the scale a screenshot was taken at.
-WINDOWS = {"menu": (8.25, 434), "doc1": (8.25, 586), "doc2": (12.0, 649)}
+# document 2 shows only its 12 pt and 13.5 pt labels.
+SMALLEST_WINDOW_TEXT_PT = {"menu": 8.25, "doc1": 8.25, "doc2": 12.0}
 # Each screenshot prints wide enough for that text to be this size on paper.
 PRINTED_TEXT_PT = 7.5
 # The widest a figure prints: the A4 text width less the page's side padding.
@@ -57,25 +58,28 @@ PARTS = [
 ]
 
 
-def png_size(data):
-    width, height = struct.unpack(">II", data[16:24])
-    return width, height
-
-
 def screen(name):
     """A screenshot: its data address, the pixel height of the window's
-    smallest text in it, and the width it prints at."""
-    with open(os.path.join(SCREENS, name + ".png"), "rb") as f:
+    smallest text in it, and the width it prints at. screenshots.py writes
+    the program's scale at the time into the file."""
+    path = os.path.join(SCREENS, name + ".png")
+    with open(path, "rb") as f:
         data = f.read()
-    smallest_pt, window_px = WINDOWS[name.split("-")[0]]
-    width_px, _ = png_size(data)
-    scale = width_px / window_px
-    text_px = smallest_pt * 96 / 72 * scale
+    with Image.open(path) as image:
+        width_px = image.width
+        scale = float(image.text.get("Scale", "1"))
+    text_px = SMALLEST_WINDOW_TEXT_PT[name.split("-")[0]] * 96 / 72 * scale
     width_mm = PRINTED_TEXT_PT * MM_PER_PT * width_px / text_px
     if width_mm > TEXT_WIDTH_MM:
         raise GuideError(f"{name}: its smallest text would need {width_mm:.0f} mm of width")
     return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(),
             "text_px": f"{text_px:.1f}", "width_mm": f"{width_mm:.0f}"}
+
+
+def load_data():
+    """The numbers of the documents as last printed by guide_data."""
+    with open(DATA, encoding="utf-8") as f:
+        return json.load(f)
 
 
 def version():

@@ -84,7 +84,7 @@ def plot_setups(doc2):
         "B": "B : deux injections, aux jours {} et {} (écart de {})",
         "C": "C : deux injections, aux jours {} et {} (écart de {})",
     }
-    fig, axes = plt.subplots(3, 1, figsize=(6.6, 7.0), sharex=True)
+    fig, axes = plt.subplots(3, 1, figsize=(6.6, 5.8), sharex=True)
     for ax, name in zip(axes, "ABC"):
         run = doc2.setups[name]
         bars(ax, run, name)
@@ -112,9 +112,11 @@ def plot_delays(doc2, styles=None):
     fig, (left, right) = plt.subplots(1, 2, figsize=(6.7, 3.5), gridspec_kw={"width_ratios": [1.25, 1]})
     primary = doc2.primary
     shown = [r for r in doc2.delays if r.gap in styles]
-    first_a2 = min(r.injections[1] for r in shown)
-    (line,) = left.plot(range(first_a2 + 1), primary.units[:first_a2 + 1], color="#777", lw=3.2,
-                        solid_capstyle="butt", label="réponse primaire")
+    # Curve A as far as the last branch: every run follows it until its own
+    # second injection, and branches off there.
+    last_a2 = max(r.injections[1] for r in shown)
+    (line,) = left.plot(range(last_a2), primary.units[:last_a2], color="#888", lw=3.2,
+                        solid_capstyle="butt", label="une seule injection")
     line.set_gid("serie_primaire_0")
     for run in shown:
         colour, dash, marker = styles[run.gap]
@@ -174,8 +176,8 @@ def plot_grid(last_day, run=None, height=4.2):
         peak = run.primary_peak_day
         ax.annotate("A", (peak, run.units[peak]), xytext=(peak + 1.2, run.units[peak] + 6), fontsize=10,
                     fontweight="bold")
-        ax.annotate("", (run.injections[0], 0), xytext=(run.injections[0], -9),
-                    arrowprops={"arrowstyle": "->", "lw": 1.2}, annotation_clip=False)
+        ax.annotate("injection", (run.injections[0], 2.5), xytext=(run.injections[0], 14), ha="center",
+                    fontsize=8.5, arrowprops={"arrowstyle": "->", "lw": 1.2})
     fig.tight_layout()
     uri = svg_data_uri(fig)
     plt.close(fig)

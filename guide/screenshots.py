@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 
 from bremora_e2e import Failure, Program  # noqa: E402
-from PIL import Image  # noqa: E402
+from PIL import Image, PngImagePlugin  # noqa: E402
 
 # Accented window titles are matched by xdotool in a UTF-8 locale only.
 os.environ.setdefault("LC_ALL", "C.UTF-8")
@@ -47,6 +47,9 @@ UTILISER = {
 }
 FRMEXP = (150, 735)
 INJECTER = (1155, 1395, 2610, 555)
+# The result frame FrmResult, "Observation du résultat", inside Frmexp, with
+# a few twips around it.
+RESULT = (150 + 3990 - 30, 735 + 1650 - 30, 4335 + 60, 3180 + 60)
 # The day counter inside FrmResult inside Frmexp.
 COMPTEUR = (150 + 3990 + 1635, 735 + 1650 + 150, 420, 450)
 DOC2 = {
@@ -72,12 +75,20 @@ class Shooter:
         self.binary = binary
         self.out = out
 
-    def keep(self, program, window, name):
+    def keep(self, program, window, name, part=None):
+        """Saves the window, or the part of it given in twips (left, top,
+        width, height), with the scale it was taken at written in the file
+        for the guide's generator."""
+        shot = program.screenshot("guide-" + name, window)
+        if part:
+            left, top, width, height = part
+            shot = shot.crop((px(left), px(top), px(left + width), px(top + height)))
         # 256 colours show these windows as they are (flat colours and a
         # little anti-aliasing) in a fraction of the bytes of full colour.
-        shot = program.screenshot("guide-" + name, window)
         shot = shot.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
-        shot.save(os.path.join(self.out, name + ".png"), optimize=True)
+        info = PngImagePlugin.PngInfo()
+        info.add_text("Scale", str(SCALE))
+        shot.save(os.path.join(self.out, name + ".png"), optimize=True, pnginfo=info)
         print(name + ".png")
 
     def open(self, button, title, menu_picture=None):
@@ -138,7 +149,7 @@ def document1(shooter):
         time.sleep(2.5)
         shooter.keep(program, window, "doc1-en-cours")
         until_the_counter_stops(program, window)
-        shooter.keep(program, window, "doc1-vivante")
+        shooter.keep(program, window, "doc1-vivante", RESULT)
         # The same serum against another bacillus.
         click(program, window, *DOC1["cultures"])
         click(program, window, *UTILISER["Bacille diphtérique"], container=BANKS)
@@ -146,7 +157,7 @@ def document1(shooter):
         click(program, window, *INJECTER, container=FRMEXP)
         time.sleep(1.5)
         until_the_counter_stops(program, window)
-        shooter.keep(program, window, "doc1-morte")
+        shooter.keep(program, window, "doc1-morte", RESULT)
     finally:
         program.stop()
 

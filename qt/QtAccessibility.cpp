@@ -12,8 +12,6 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include <exception>
-
 namespace bremora {
 
 namespace {
@@ -130,38 +128,22 @@ QtWindowAccessibility::QtWindowAccessibility(QtFormWindow& window)
 }
 
 void QtWindowAccessibility::update() {
-    // Nothing is announced when the window is built, only what comes after.
-    const bool first = spoken_.isEmpty();
-    QStringList sentences;
-    for (const auto& owned : window_.form().controls()) {
-        const Control& control = *owned;
-        QtControlView* view = window_.viewOf(control);
+    const SpokenUpdates::Update update = spoken_.update(window_.form());
+    for (const SpokenUpdates::Change& change : update.changes) {
+        QtControlView* view = window_.viewOf(*change.control);
         QWidget* widget = view ? view->widget() : nullptr;
         if (!widget)
             continue;
-        Spoken now;
-        try {
-            now = spokenOf(control);
-        } catch (const std::exception&) {
-            // A name that cannot be read must not end the lesson: it stays as it was.
-            continue;
-        }
-        const auto known = spoken_.constFind(&control);
-        if (known != spoken_.cend() && *known == now)
-            continue;
-        const QString name = QString::fromStdString(now.name);
+        // Set only when it differs: each setting is an event to assistive technology.
+        const QString name = QString::fromStdString(change.spoken.name);
         if (widget->accessibleName() != name)
             widget->setAccessibleName(name);
-        const QString description = QString::fromStdString(now.description);
+        const QString description = QString::fromStdString(change.spoken.description);
         if (widget->accessibleDescription() != description)
             widget->setAccessibleDescription(description);
-        const bool announced = known != spoken_.cend() && known->announcement == now.announcement;
-        if (!first && !now.announcement.empty() && !announced)
-            sentences.append(QString::fromStdString(now.announcement));
-        spoken_.insert(&control, now);
     }
-    if (!sentences.isEmpty())
-        announce(sentences.join(QLatin1Char(' ')));
+    if (!update.announcement.empty())
+        announce(QString::fromStdString(update.announcement));
 }
 
 QString QtWindowAccessibility::lastAnnouncement() const {

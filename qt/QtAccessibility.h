@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "SpokenText.h"
+#include "SpokenUpdates.h"
 
-#include <QHash>
+#include <QString>
 
 class QWidget;
 
@@ -39,7 +39,7 @@ class QtWindowAccessibility {
 
     QtFormWindow& window_;
     QWidget* announcer_;
-    QHash<const Control*, Spoken> spoken_;
+    SpokenUpdates spoken_;
     int announcements_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "CaptionText.h"
 #include "Control.h"
+#include "ControlColours.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
 
@@ -40,7 +41,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
     const bool sunken = isDown();
-    const Colour face = control().layoutRow().facePainted ? control().BackColor.get() : ButtonFace;
+    const Colour face = buttonFaceOf(control());
     painter.fillRect(r, qtColour(face));
 
     // Classic two-line bevel: light above and left, shadow below and right.
@@ -52,7 +53,9 @@ void QtButton::paintEvent(QPaintEvent*) {
     // Each line fills whole screen pixels, the same number for every line,
     // however the screen is scaled.
     const WholePixelBox box(painter, r);
-    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) { box.fill(painter, ax, ay, bx, by, c); };
+    auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
+        box.fill(painter, ax, ay, bx, by, c);
+    };
     if (sunken) {
         line(x0, y0, x1, y0, dark);
         line(x0, y0, x0, y1, dark);

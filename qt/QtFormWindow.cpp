@@ -15,6 +15,8 @@
 #include "QtTimer.h"
 #include "QtToolkit.h"
 #include "QtUnits.h"
+#include "Stacking.h"
+#include "TabOrder.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,14 +27,6 @@
 #include <vector>
 
 namespace bremora {
-
-namespace {
-
-bool isWindowed(ControlKind kind) {
-    return kind == ControlKind::CommandButton || kind == ControlKind::Frame;
-}
-
-} // namespace
 
 QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     : QDialog(nullptr), form_(form), toolkit_(toolkit) {
@@ -116,18 +110,17 @@ void QtFormWindow::updateSpoken() {
 }
 
 void QtFormWindow::stack() {
-    // Per container: labels, pictures and shapes back to front, then buttons and
-    // frames back to front above them. Each raise() puts a widget on top.
+    // Per container, from the back of the pile to its front: each raise() puts
+    // a widget on top of those raised before it.
+    const int rows = static_cast<int>(form_.controls().size());
+    auto level = [rows](const Control* c) { return stackingLevel(c->kind(), c->order(), rows); };
     std::map<QWidget*, std::vector<const Control*>> byContainer;
     for (const auto& owned : form_.controls())
         if (QtControlView* view = viewOf(*owned); view && view->widget())
             byContainer[view->widget()->parentWidget()].push_back(owned.get());
     for (auto& [container, controls] : byContainer) {
-        std::stable_sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) {
-            if (isWindowed(a->kind()) != isWindowed(b->kind()))
-                return !isWindowed(a->kind());
-            return a->order() > b->order();
-        });
+        std::sort(controls.begin(), controls.end(),
+                  [&level](const Control* a, const Control* b) { return level(a) < level(b); });
         for (const Control* control : controls)
             viewOf(*control)->widget()->raise();
     }
@@ -135,26 +128,14 @@ void QtFormWindow::stack() {
 
 void QtFormWindow::orderTabs() {
     std::vector<QWidget*> buttons;
-    std::vector<const Control*> ordered;
-    for (const auto& owned : form_.controls())
-        if (owned->kind() == ControlKind::CommandButton)
-            ordered.push_back(owned.get());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
-        return a->layoutRow().tabIndex < b->layoutRow().tabIndex;
-    });
-    for (const Control* control : ordered)
+    for (const Control* control : tabCycle(form_))
         buttons.push_back(viewOf(*control)->widget());
     for (std::size_t i = 1; i < buttons.size(); ++i)
         QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void QtFormWindow::focusFirstButton() {
-    const Control* first = nullptr;
-    for (const auto& owned : form_.controls())
-        if (owned->kind() == ControlKind::CommandButton && owned->isSeen() &&
-            (!first || owned->layoutRow().tabIndex < first->layoutRow().tabIndex))
-            first = owned.get();
-    if (first)
+    if (const Control* first = firstTabStop(form_))
         viewOf(*first)->widget()->setFocus(Qt::OtherFocusReason);
 }
 

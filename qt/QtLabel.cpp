@@ -3,6 +3,7 @@
 
 #include "QtLabel.h"
 
+#include "CaptionPlacement.h"
 #include "CaptionText.h"
 #include "Control.h"
 #include "QtPaint.h"
@@ -20,17 +21,17 @@ namespace {
 
 void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
                  const std::vector<double>& centres, int boxWidth) {
-    // Each word centred on its own place, kept inside the label, so that the
-    // words line up with a picture however wide this font draws them.
+    // Each word on its own place, so that the words line up with a picture
+    // however wide this font draws them.
     const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QFontMetricsF metrics(font);
+    std::vector<double> widths;
+    for (const QString& word : words)
+        widths.push_back(metrics.horizontalAdvance(word));
+    const std::vector<int> lefts = wordLefts(centres, widths, boxWidth);
     painter.setFont(font);
-    for (qsizetype i = 0; i < words.size() && static_cast<std::size_t>(i) < centres.size(); ++i) {
-        const qreal width = metrics.horizontalAdvance(words[i]);
-        qreal x = centres[static_cast<std::size_t>(i)] / TwipsPerPixel - width / 2.0;
-        x = std::clamp(x, 0.0, std::max(0.0, boxWidth - width));
-        painter.drawText(QPointF(std::round(x), metrics.ascent()), words[i]);
-    }
+    for (std::size_t i = 0; i < lefts.size(); ++i)
+        painter.drawText(QPointF(lefts[i], metrics.ascent()), words[static_cast<qsizetype>(i)]);
 }
 
 } // namespace
@@ -47,22 +48,10 @@ void QtLabel::place() {
     if (!control().layoutRow().sizedToCaption)
         return;
     const QSize text = captionSize(QString::fromStdString(control().Caption.get()), font());
-    QRect box = geometry();
-    // Right- and centre-aligned labels keep their right edge or centre when they grow.
-    switch (control().layoutRow().alignment) {
-    case Alignment::Right:
-        box.setLeft(box.right() + 1 - text.width());
-        break;
-    case Alignment::Center:
-        box.moveLeft(box.center().x() - text.width() / 2);
-        box.setWidth(text.width());
-        break;
-    case Alignment::Left:
-        box.setWidth(text.width());
-        break;
-    }
-    box.setHeight(text.height());
-    setGeometry(box);
+    const QRect laidOut = geometry();
+    const PixelBox box = autoSizedBox({laidOut.x(), laidOut.y(), laidOut.width(), laidOut.height()},
+                                      control().layoutRow().alignment, text.width(), text.height());
+    setGeometry(box.x, box.y, box.width, box.height);
 }
 
 void QtLabel::apply(PropertyId id) {

@@ -3,6 +3,8 @@
 
 #include "QtPaint.h"
 
+#include "ControlColours.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -60,20 +62,21 @@ void outline(QPainter& painter, const QRect& box, const QColor& colour) {
 QColor qtColour(Colour colour) {
     if (isSystemColour(colour)) {
         const QPalette palette = QApplication::palette();
-        switch (colour & 0xFFu) {
-        case 0x0F: // button face
+        switch (systemColourOf(colour)) {
+        case SystemColour::ButtonFace:
             return palette.color(QPalette::Button);
-        case 0x12: // button text
+        case SystemColour::ButtonText:
             return palette.color(QPalette::ButtonText);
-        case 0x05: // window background
+        case SystemColour::WindowBackground:
             return palette.color(QPalette::Base);
-        case 0x10: // button shadow
+        case SystemColour::ButtonShadow:
             return palette.color(QPalette::Dark);
-        case 0x14: // button highlight
+        case SystemColour::ButtonHighlight:
             return palette.color(QPalette::Light);
-        default: // 0x08 window text and anything else
-            return palette.color(QPalette::WindowText);
+        case SystemColour::WindowText:
+            break;
         }
+        return palette.color(QPalette::WindowText);
     }
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }

@@ -7,14 +7,12 @@
 #include "QtAccessibility.h"
 #include "QtFormWindow.h"
 #include "QtPictures.h"
-#include "RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 
 #include <algorithm>
-#include <iostream>
 
 namespace bremora {
 
@@ -99,37 +97,28 @@ void QtToolkit::end() {
 }
 
 void QtToolkit::deliverClick(Control& control) {
-    if (!control.isSeen())
-        return;
-    deliver([&control] { control.form().Click(control); });
+    delivery_.click(control);
 }
 
 void QtToolkit::deliverTick(Control& timer) {
-    deliver([&timer] { timer.form().Tick(timer); });
+    delivery_.tick(timer);
 }
 
-void QtToolkit::deliver(const std::function<void()>& event) {
-    if (ended_)
-        return;
-    if (const auto report = failureOf(event)) {
-        fatal(QString::fromStdString(*report));
-        return;
-    }
-    // Told once the handler is done, so that every name reads its final value;
-    // only windows whose controls changed read them again.
-    if (!ended_)
-        for (QtFormWindow* window : windows_)
-            window->updateSpoken();
-}
-
-void QtToolkit::fatal(const QString& report) {
-    // Nothing may run once a handler has failed: stop every clock first.
+void QtToolkit::stopClocks() {
     for (QtFormWindow* window : windows_)
         window->stopTimers();
-    std::cerr << report.toStdString() << std::endl;
+}
+
+void QtToolkit::showFatal(const std::string& report) {
     exitCode_ = 1;
-    reportSink_(report);
+    reportSink_(QString::fromStdString(report));
     end();
+}
+
+void QtToolkit::updateSpoken() {
+    // Only windows whose controls changed read them again.
+    for (QtFormWindow* window : windows_)
+        window->updateSpoken();
 }
 
 } // namespace bremora

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "EventDelivery.h"
 #include "Toolkit.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ class RuntimeError;
 // QtFormWindow whose views its controls tell of every change, and clicks and
 // ticks are handed back to the form's handlers. An error that leaves a handler
 // is fatal: it is reported in French and the program ends with status 1.
-class QtToolkit : public Toolkit {
+class QtToolkit : public Toolkit, private EventDelivery::Screen {
   public:
     QtToolkit();
     ~QtToolkit() override;
@@ -41,7 +42,7 @@ class QtToolkit : public Toolkit {
 
     // The window of a loaded form, or null.
     QtFormWindow* windowOf(const Form& form) const;
-    bool ended() const { return ended_; }
+    bool ended() const override { return ended_; }
     int exitCode() const { return exitCode_; }
 
     // Where the fatal report goes; by default a critical message box. Tests and
@@ -49,14 +50,17 @@ class QtToolkit : public Toolkit {
     void setReportSink(std::function<void(const QString&)> sink) { reportSink_ = std::move(sink); }
 
   private:
-    void deliver(const std::function<void()>& event);
-    void fatal(const QString& report);
+    // What the delivery of an event asks of this screen.
+    void stopClocks() override;
+    void showFatal(const std::string& report) override;
+    void updateSpoken() override;
 
     NumberLocale locale_;
     std::vector<QtFormWindow*> windows_; // owned; a handful at most
     bool ended_ = false;
     int exitCode_ = 0;
     std::function<void(const QString&)> reportSink_;
+    EventDelivery delivery_{*this};
 };
 
 // The user's number format as Qt's system locale gives it.

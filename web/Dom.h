@@ -55,7 +55,7 @@ struct ControlElement {
     std::string name;
     int index; // -1 outside a control array
     int z;
-    int tab; // -1: not in the tab order
+    int tab; // its place in its window's tab cycle, from 0; -1: not in it
     std::string font;
     Align alignment;
     bool autoSize;

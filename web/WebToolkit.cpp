@@ -6,8 +6,8 @@
 #include "Dom.h"
 #include "Form.h"
 #include "Pixels.h"
-#include "RuntimeError.h"
 #include "Scale.h"
+#include "Stacking.h"
 #include "WebViews.h"
 
 #include <emscripten.h>
@@ -19,10 +19,6 @@
 namespace bremora {
 
 namespace {
-
-bool isWindowed(ControlKind kind) {
-    return kind == ControlKind::CommandButton || kind == ControlKind::Frame;
-}
 
 // The page's number format, "<decimal>\n<group>".
 NumberLocale pageLocale() {
@@ -45,7 +41,6 @@ WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), too
     const auto& controls = form.controls();
     views_.resize(controls.size());
     timers_.resize(controls.size());
-    spoken_.resize(controls.size());
     const int count = static_cast<int>(controls.size());
     for (const auto& owned : controls) {
         Control& control = *owned;
@@ -76,9 +71,7 @@ WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), too
             view = std::make_unique<WebShape>(control, *this, viewId);
             break;
         }
-        // Within a container, buttons and frames above labels, pictures and
-        // shapes; within each group the earlier row is nearer the front.
-        const int z = (isWindowed(control.kind()) ? count : 0) + (count - control.order());
+        const int z = stackingLevel(control.kind(), control.order(), count);
         int parent = 0;
         if (const Control* frame = control.container())
             parent = views_[static_cast<std::size_t>(frame->order())]->id();
@@ -120,23 +113,15 @@ void WebWindow::updateSpoken() {
     if (!spokenStale_)
         return;
     spokenStale_ = false;
-    for (const auto& view : views_) {
-        if (!view)
-            continue;
-        Spoken now;
-        try {
-            now = spokenOf(view->control());
-        } catch (const std::exception&) {
-            continue; // a name that cannot be read keeps the one it had
-        }
-        Spoken& before = spoken_[static_cast<std::size_t>(view->control().order())];
-        if (now == before)
-            continue;
-        dom::setSpoken(view->id(), static_cast<dom::Role>(now.role), now.name, now.description);
-        if (!now.announcement.empty() && now.announcement != before.announcement)
-            dom::announce(now.announcement);
-        before = now;
+    const SpokenUpdates::Update update = spoken_.update(form_);
+    for (const SpokenUpdates::Change& change : update.changes) {
+        const auto& view = views_[static_cast<std::size_t>(change.control->order())];
+        if (view)
+            dom::setSpoken(view->id(), static_cast<dom::Role>(change.spoken.role), change.spoken.name,
+                           change.spoken.description);
     }
+    if (!update.announcement.empty())
+        dom::announce(update.announcement);
 }
 
 WebToolkit* WebToolkit::current_ = nullptr;
@@ -249,10 +234,9 @@ void WebToolkit::prepare(const FormLayout& layout) {
 
 void WebToolkit::click(int id) {
     const auto it = controlsById_.find(id);
-    if (it == controlsById_.end() || !it->second->isSeen())
+    if (it == controlsById_.end())
         return;
-    Control& control = *it->second;
-    deliver([&control] { control.form().Click(control); });
+    delivery_.click(*it->second);
 }
 
 void WebToolkit::tick(int id) {
@@ -260,7 +244,7 @@ void WebToolkit::tick(int id) {
     if (it == controlsById_.end())
         return;
     Control& timer = *it->second;
-    deliver([&timer] { timer.form().Tick(timer); });
+    delivery_.tick(timer);
 }
 
 void WebToolkit::closed(int windowId) {
@@ -270,29 +254,22 @@ void WebToolkit::closed(int windowId) {
         return;
     // Closed by its close box or Esc: the window unloads, and with it its state.
     Form& form = (*it)->form();
-    deliver([&form] { form.Unload(); });
+    delivery_.run([&form] { form.Unload(); });
 }
 
-void WebToolkit::deliver(const std::function<void()>& event) {
-    if (ended_)
-        return;
-    if (const auto report = failureOf(event)) {
-        fatal(*report);
-        return;
-    }
-    // Once the handler is done, so that every name reads its final value.
-    if (!ended_)
-        for (const auto& window : windows_)
-            window->updateSpoken();
-}
-
-void WebToolkit::fatal(const std::string& report) {
-    // Nothing may run once a handler has failed: every clock stops first.
+void WebToolkit::stopClocks() {
     for (const auto& window : windows_)
         window->stopTimers();
-    std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+void WebToolkit::showFatal(const std::string& report) {
     ended_ = true;
     dom::fatal(report);
+}
+
+void WebToolkit::updateSpoken() {
+    for (const auto& window : windows_)
+        window->updateSpoken();
 }
 
 } // namespace bremora

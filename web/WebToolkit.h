@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "EventDelivery.h"
 #include "Layout.h"
 #include "Scale.h"
-#include "SpokenText.h"
+#include "SpokenUpdates.h"
 #include "Toolkit.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ class WebWindow {
     int id_;
     std::vector<std::unique_ptr<WebView>> views_;   // by control, null for timers
     std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
-    std::vector<Spoken> spoken_;
+    SpokenUpdates spoken_;
     bool spokenStale_ = true;
 };
 
@@ -57,7 +58,7 @@ class WebWindow {
 // cannot wait inside a handler, so showModal returns at once; what follows a
 // closed document (its unloading, the focus going back to the menu) happens
 // when the page says it has closed.
-class WebToolkit : public Toolkit {
+class WebToolkit : public Toolkit, private EventDelivery::Screen {
   public:
     WebToolkit();
     ~WebToolkit() override;
@@ -86,7 +87,7 @@ class WebToolkit : public Toolkit {
     void tick(int id);
     void closed(int windowId);
 
-    bool ended() const { return ended_; }
+    bool ended() const override { return ended_; }
     int newId() { return nextId_++; }
     void enrolView(int id, Control& control) { controlsById_[id] = &control; }
 
@@ -96,8 +97,10 @@ class WebToolkit : public Toolkit {
   private:
     WebWindow* windowOf(const Form& form) const;
     void rescale();
-    void deliver(const std::function<void()>& event);
-    void fatal(const std::string& report);
+    // What the delivery of an event asks of the page.
+    void stopClocks() override;
+    void showFatal(const std::string& report) override;
+    void updateSpoken() override;
 
     static WebToolkit* current_;
     NumberLocale locale_;
@@ -111,6 +114,7 @@ class WebToolkit : public Toolkit {
     int shownPercent_ = 0;
     double scale_ = 1.0;
     bool stripBelow_ = false;
+    EventDelivery delivery_{*this};
 };
 
 } // namespace bremora

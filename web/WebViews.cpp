@@ -4,7 +4,10 @@
 #include "WebViews.h"
 
 #include "Control.h"
+#include "ControlColours.h"
+#include "Form.h"
 #include "Pixels.h"
+#include "TabOrder.h"
 #include "WebToolkit.h"
 
 #include <algorithm>
@@ -15,30 +18,9 @@ namespace bremora {
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb rgbOf(Colour colour) {
-    if (isSystemColour(colour)) {
-        switch (colour & 0xFFu) {
-        case 0x0F: // button face
-            return {224, 224, 224};
-        case 0x05: // window background
-        case 0x14: // button highlight
-            return {255, 255, 255};
-        case 0x10: // button shadow
-            return {160, 160, 160};
-        default: // 0x08 window text, 0x12 button text and the rest
-            return {0, 0, 0};
-        }
-    }
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
-}
-
 std::string css(Rgb c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
     return text;
 }
 
@@ -78,17 +60,28 @@ dom::Align alignOf(Alignment alignment) {
     }
 }
 
+// Where the button comes in its window's tab cycle, or -1 outside it: the page
+// is given the order, not the rule that makes it.
+int tabStopOf(const Control& control) {
+    const std::vector<Control*> cycle = tabCycle(control.form());
+    const auto at = std::find(cycle.begin(), cycle.end(), &control);
+    return at == cycle.end() ? -1 : static_cast<int>(at - cycle.begin());
+}
+
 } // namespace
 
 std::string cssColour(Colour colour) {
-    return css(rgbOf(colour));
+    // A page cannot read the user's colour scheme: the light one it is.
+    return css(lightSchemeRgb(colour));
 }
 
 std::string cssLighter(Colour colour) {
-    // 15 % more value in HSV; what passes white takes saturation away instead.
-    const Rgb c = rgbOf(colour);
-    const int high = std::max({c.r, c.g, c.b});
-    const int low = std::min({c.r, c.g, c.b});
+    // The desktop draws this edge with Qt's QColor::lighter(115): 15 % more
+    // value in HSV, and what passes white takes saturation away instead. The
+    // same arithmetic here, so that a button's bevel looks alike on both.
+    const Rgb c = lightSchemeRgb(colour);
+    const int high = std::max({c.red, c.green, c.blue});
+    const int low = std::min({c.red, c.green, c.blue});
     if (high == 0)
         return css({38, 38, 38});
     double value = high * 1.15;
@@ -104,7 +97,7 @@ std::string cssLighter(Colour colour) {
             return static_cast<int>(std::lround(value));
         return static_cast<int>(std::lround(newLow + (x - low) * (value - newLow) / (high - low)));
     };
-    return css({channel(c.r), channel(c.g), channel(c.b)});
+    return css({channel(c.red), channel(c.green), channel(c.blue)});
 }
 
 WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
@@ -119,7 +112,7 @@ void WebView::open(int parent, int z) {
         control_.name(),
         row.index ? *row.index : -1,
         z,
-        row.kind == ControlKind::CommandButton ? row.tabIndex : -1,
+        tabStopOf(control_),
         cssFont(row.fontUsed(), scale()),
         alignOf(row.alignment),
         row.sizedToCaption,
@@ -181,9 +174,8 @@ void WebButton::apply(PropertyId id) {
 }
 
 void WebButton::colour() {
-    const LayoutRow& row = control().layoutRow();
-    const Colour face = row.facePainted ? control().BackColor.get() : ButtonFace;
-    dom::setColours(id(), cssColour(face), cssColour(row.foreColor), cssLighter(face), "");
+    const Colour face = buttonFaceOf(control());
+    dom::setColours(id(), cssColour(face), cssColour(control().layoutRow().foreColor), cssLighter(face), "");
 }
 
 void WebLabel::apply(PropertyId id) {

@@ -40,15 +40,19 @@ TEST_P(FitTest, LargestScaleThatFitsBesideTheStrip) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitTest,
     testing::Values(
-        // Wide screens: the height binds and the strip goes beside.
-        FitCase{"projector_1920x1080", {1920, 1080}, 1064.0 / 529, StripSide::Right},
-        FitCase{"laptop_1366x768", {1366, 768}, 752.0 / 529, StripSide::Right},
-        FitCase{"tablet_1024x768", {1024, 768}, 752.0 / 529, StripSide::Right},
-        // Tall screens: the width binds and the strip goes under.
-        FitCase{"tablet_upright_768x1024", {768, 1024}, 752.0 / 651, StripSide::Bottom},
-        FitCase{"phone_360x640", {360, 640}, 344.0 / 651, StripSide::Bottom},
-        // Where both sides bind, the strip goes where it costs least.
-        FitCase{"square_700x600", {700, 600}, 536.0 / 529, StripSide::Bottom},
+        // Wide screens: the height binds (1064 / 529 = 2.01) and the strip goes beside.
+        FitCase{"projector_1920x1080", {1920, 1080}, 2.0, StripSide::Right},
+        FitCase{"laptop_1366x768", {1366, 768}, 1.25, StripSide::Right},
+        FitCase{"tablet_1024x768", {1024, 768}, 1.25, StripSide::Right},
+        // Tall screens: the width binds (344 / 651 = 0.53) and the strip goes under.
+        FitCase{"tablet_upright_768x1024", {768, 1024}, 1.0, StripSide::Bottom},
+        FitCase{"phone_360x640", {360, 640}, 0.5, StripSide::Bottom},
+        // Where both sides bind, the strip goes where it costs least (1.013 under, 0.977 beside).
+        FitCase{"square_700x600", {700, 600}, 1.0, StripSide::Bottom},
+        // Exactly a quarter step stays at it.
+        FitCase{"exactly_a_step", {651 * 1.5 + 16 + 48, 529 * 1.5 + 16}, 1.5, StripSide::Right},
+        // Less than a quarter: the exact fit, never below the smallest scale.
+        FitCase{"tiny_200x150", {200, 150}, 136.0 / 651, StripSide::Right},
         FitCase{"nothing_left", {10, 10}, 0.05, StripSide::Right}),
     [](const auto& info) { return std::string(info.param.name); });
 

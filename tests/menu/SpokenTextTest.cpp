@@ -227,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 SpokenRole::Chart,
                 "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
-                "Jours tracés : 0 à 4. Plus grande quantité : 30, le jour 0. Jour 0 : 30 ; jour 1 : 30 ; "
-                "jour 2 : 30 ; jour 3 : 30 ; jour 4 : 30."},
+                "Jours tracés : 0 à 4. Plus grande quantité : 1, le jour 0. Jour 0 : 1 ; jour 1 : 1 ; "
+                "jour 2 : 1 ; jour 3 : 1 ; jour 4 : 1."},
         Reading{"curve after six days",
                 [](Classroom& c) -> Form& {
                     Form& form = c.document2();
@@ -240,8 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 SpokenRole::Chart,
                 "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
-                "Jours tracés : 0 à 5. Plus grande quantité : 280, le jour 5. Jour 0 : 30 ; jour 1 : 30 ; "
-                "jour 2 : 30 ; jour 3 : 30 ; jour 4 : 30 ; jour 5 : 280."}),
+                "Jours tracés : 0 à 5. Plus grande quantité : 6, le jour 5. Jour 0 : 1 ; jour 1 : 1 ; "
+                "jour 2 : 1 ; jour 3 : 1 ; jour 4 : 1 ; jour 5 : 6."},
+        // The primary peak: 880 in the program's own unit, about 18 on the axis.
+        Reading{"curve at the primary peak",
+                [](Classroom& c) -> Form& {
+                    Form& form = c.document2();
+                    c.press(form, "cmdGO");
+                    c.ticks(8);
+                    return form;
+                },
+                "quadrillage",
+                {},
+                SpokenRole::Chart,
+                "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
+                "Jours tracés : 0 à 7. Plus grande quantité : 18, le jour 7. Jour 0 : 1 ; jour 1 : 1 ; "
+                "jour 2 : 1 ; jour 3 : 1 ; jour 4 : 1 ; jour 5 : 6 ; jour 6 : 11 ; jour 7 : 18."}),
     [](const ::testing::TestParamInfo<Reading>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
@@ -292,7 +306,8 @@ TEST_F(AnnouncementTest, ADeathBehindAnotherPanelIsNotAnnounced) {
 }
 
 TEST_F(AnnouncementTest, TheEndOfTheCurveIsAnnouncedUntilTheRestart) {
-    // Two injections on days 2 and 16: the secondary response peaks at 3330 on day 17.
+    // Two injections on days 2 and 16: the secondary response peaks at 3330 on day 17,
+    // which the quantity axis shows at 67.
     Form& document = classroom.document2();
     classroom.press(document, "Command1");
     classroom.press(document, "cmddroite2");
@@ -301,13 +316,13 @@ TEST_F(AnnouncementTest, TheEndOfTheCurveIsAnnouncedUntilTheRestart) {
     classroom.ticks(38);
     EXPECT_EQ(heard("quadrillage"), "");
     classroom.ticks(1);
-    EXPECT_EQ(heard("quadrillage"), "Courbe terminée au jour 38. Plus grande quantité : 3330, le jour 17.");
+    EXPECT_EQ(heard("quadrillage"), "Courbe terminée au jour 38. Plus grande quantité : 67, le jour 17.");
     const std::string description = spokenOf(document.control("quadrillage")).description;
     EXPECT_EQ(
-        description.rfind("Jours tracés : 0 à 38. Plus grande quantité : 3330, le jour 17. Jour 0 : 30 ;", 0),
+        description.rfind("Jours tracés : 0 à 38. Plus grande quantité : 67, le jour 17. Jour 0 : 1 ;", 0),
         0u)
         << description;
-    EXPECT_NE(description.find("; jour 38 : 2125."), std::string::npos) << description;
+    EXPECT_NE(description.find("; jour 38 : 43."), std::string::npos) << description;
 
     classroom.press(document, "BtnRecommencer");
     EXPECT_EQ(heard("quadrillage"), "");

@@ -20,15 +20,6 @@ CHROMIUM = os.environ.get("BREMORA_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("BREMORA_CHROMEDRIVER", "/usr/bin/chromedriver")
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 def wait_for(condition, seconds, message, step=0.02):
     deadline = time.monotonic() + seconds
     while True:
@@ -36,7 +27,7 @@ def wait_for(condition, seconds, message, step=0.02):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(message)
+            raise AssertionError(message)
         time.sleep(step)
 
 
@@ -63,7 +54,7 @@ def selector(form, control=None, index=None):
 class Page:
     """One Chromium showing the page, at 100 % unless told otherwise."""
 
-    def __init__(self, html, language="fr-FR", scale=1, size=(1024, 768), before_load=None):
+    def __init__(self, html, language="fr-FR", scale=1, size=(1024, 768), before_load=None, throttled=False):
         self.url = "file://" + os.path.abspath(html)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -72,6 +63,12 @@ class Page:
                          "--force-device-scale-factor=%g" % scale, "--window-size=%d,%d" % size):
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        if throttled:
+            # chromedriver keeps a background tab's timers at full speed
+            # unless told otherwise; a pupil's browser slows them down.
+            options.add_experimental_option("excludeSwitches", ["disable-background-timer-throttling",
+                                                                "disable-renderer-backgrounding",
+                                                                "disable-backgrounding-occluded-windows"])
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
@@ -88,7 +85,9 @@ class Page:
                      "the menu never appeared")
 
     def close(self):
-        self.driver.quit()
+        if self.driver:
+            self.driver.quit()
+            self.driver = None
 
     def __enter__(self):
         return self
@@ -105,12 +104,12 @@ class Page:
 
     def element(self, form, control=None, index=None):
         found = self.driver.find_elements(By.CSS_SELECTOR, selector(form, control, index))
-        check(found, "no element %s" % selector(form, control, index))
+        assert found, "no element %s" % selector(form, control, index)
         return found[0]
 
     def click(self, form, control, index=None):
         element = self.element(form, control, index)
-        check(element.is_displayed(), "%s is not shown" % selector(form, control, index))
+        assert element.is_displayed(), "%s is not shown" % selector(form, control, index)
         element.click()
 
     def caption(self, form, control, index=None):
@@ -143,7 +142,8 @@ class Page:
             return el && [el.alt, el.getAttribute('src') || ''];""", selector(form, control, index))
 
     def open_dialog(self):
-        return self.js("const d = document.querySelector('dialog.window[open]'); "
+        """The form of the document window open, native dialog or not."""
+        return self.js("const d = document.querySelector('dialog.window[open], .window.fallback'); "
                        "return d ? d.querySelector('[data-form]').dataset.form : null;")
 
     def focused(self):
@@ -164,7 +164,7 @@ class Page:
             if self.focused() == want:
                 return
             self.keys(Keys.TAB)
-        raise Failure("Tab never reached %s(%s)" % (control, index))
+        raise AssertionError("Tab never reached %s(%s)" % (control, index))
 
     def screenshot(self, path, form=None):
         if form is None:

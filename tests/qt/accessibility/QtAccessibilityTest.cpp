@@ -175,7 +175,7 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(window.accessibility().announcementCount(), 1);
             QCOMPARE(window.accessibility().lastAnnouncement(),
-                     QStringLiteral("Courbe terminée au jour 38. Plus grande quantité : 880, le jour 7."));
+                     QStringLiteral("Courbe terminée au jour 38. Plus grande quantité : 18, le jour 7."));
             QAccessibleInterface* chart = accessibleOf(widgetOf(*toolkit, form.control("quadrillage")));
             QVERIFY(chart->text(QAccessible::Description).startsWith("Jours tracés : 0 à 38."));
         });

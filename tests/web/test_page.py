@@ -1,11 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""bremora.html end to end in headless Chromium, opened from file://.
-
-    browser_test.py PAGE menu|document1|document2|keyboard|accessibility|requests [MODEL]
-
-document2 needs MODEL, the JSON of the headless curve model (curve_model)."""
+"""bremora.html end to end in headless Chromium, opened from file://, as a
+pupil uses it: the menu, both documents, the keyboard, what a screen reader
+reads, what the page asks for, pictures at screen densities, the fatal report."""
 
 import io
 import json
@@ -17,61 +15,61 @@ from PIL import Image
 
 from selenium.webdriver.common.keys import Keys
 
-from web_e2e import Failure, Page, check, pixels, twips_box, wait_for
+import pytest
+
+from web_e2e import pixels, twips_box, wait_for
 
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
 
 
-def test_menu(html, _):
-    with Page(html) as page:
-        check(page.js("return document.documentElement.lang") == "fr", "the page is not in French")
-        check(page.js("return document.title").startswith("Bremora"), "the title does not name Bremora")
+def test_menu(open_page):
+    with open_page() as page:
+        assert page.js("return document.documentElement.lang") == "fr", "the page is not in French"
+        assert page.js("return document.title").startswith("Bremora"), "the title does not name Bremora"
         icon = page.js("const l = document.querySelector('link[rel=icon]'); return l && l.href")
-        check(icon and icon.startswith("data:image/x-icon;base64,"), "no icon inside the page")
+        assert icon and icon.startswith("data:image/x-icon;base64,"), "no icon inside the page"
         client = page.element("Form3")
         s = page.scale()
-        check((client.size["width"], client.size["height"]) == (pixels(6510, s), pixels(2925, s)),
-              "the menu is %s at scale %g" % (client.size, s))
+        assert (client.size["width"], client.size["height"]) == (pixels(6510, s), pixels(2925, s)), "the menu is %s at scale %g" % (client.size, s)
         # A centred panel in the room the zoom buttons leave beside it.
         centre = page.js("const r = document.querySelector('[data-form=Form3]').getBoundingClientRect();"
                          "const room = document.getElementById('desk').getBoundingClientRect();"
                          "return [r.left + r.width / 2 - (room.left + room.right) / 2,"
                          "        r.top + r.height / 2 - (room.top + room.bottom) / 2];")
-        check(all(abs(d) <= 1 for d in centre), "the menu is off centre by %s" % centre)
+        assert all(abs(d) <= 1 for d in centre), "the menu is off centre by %s" % centre
         layout = {
             "Command1": (105, 1425, 3930, 660), "Command2": (105, 2145, 4650, 600),
             "Command3": (6210, 30, 270, 255), "Image1": (3090, 120, 3300, 2685),
         }
         for name, box in layout.items():
-            check(page.box("Form3", name) == twips_box(*box, s), "%s at %s" % (name, page.box("Form3", name)))
-        check(page.caption("Form3", "Command3") == "X", "the last button is not X")
+            assert page.box("Form3", name) == twips_box(*box, s), "%s at %s" % (name, page.box("Form3", name))
+        assert page.caption("Form3", "Command3") == "X", "the last button is not X"
         # Captions wrap at blanks like the desktop's; the blanks that end a
         # caption stay on its last line.
         lines = page.js("return Array.from(document.querySelectorAll("
                         "'[data-form=Form3] [data-control=Command1] .line')).map(l => l.textContent)")
-        check(lines == ["document 1  -  injecter divers serums et agents ", "pathogènes       "],
-              "document 1's caption is drawn as %r" % lines)
+        assert lines == ["document 1  -  injecter divers serums et agents ", "pathogènes       "], "document 1's caption is drawn as %r" % lines
         lines = page.js("return Array.from(document.querySelectorAll("
                         "'[data-form=Form3] [data-control=Command2] .line')).map(l => l.textContent)")
-        check(len(lines) == 1, "document 2's caption is drawn on %d lines" % len(lines))
-        check(page.focused() == ["Command1", None], "document 1's button has not the focus at start")
-        check(page.js("return BremoraPage.numberFormat()").startswith(","),
-              "a French browser does not give ',' as decimal separator")
+        assert len(lines) == 1, "document 2's caption is drawn on %d lines" % len(lines)
+        assert page.focused() == ["Command1", None], "document 1's button has not the focus at start"
+        assert page.js("return BremoraPage.numberFormat()").startswith(","), "a French browser does not give ',' as decimal separator"
 
         # X ends the program as a page can.
         page.click("Form3", "Command3")
         wait_for(lambda: "terminé" in page.js("return document.body.innerText"), 2,
                  "no message after X")
         text = page.js("return document.body.innerText")
-        check("rechargez" in text, "the message does not say how to start again: %r" % text)
-        check(not page.js("return document.querySelector('[data-form]')"), "a window is left after X")
-        check(not page.console_errors(), "errors: %s" % page.console_errors())
+        assert "rechargez" in text, "the message does not say how to start again: %r" % text
+        assert not page.js("return document.querySelector('[data-form]')"), "a window is left after X"
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
 def choose_and_watch(page, serum, culture):
     """Takes a serum and a culture, injects them and records, at every change
-    of the day counter, the counter and what the result picture shows."""
+    of the day counter, the counter and what the result picture shows; gives
+    them with the moment of the injection."""
     page.click("Form1", "cmdserum")
     page.click("Form1", "cmdtub", serum)
     page.click("Form1", "cmdmaladie")
@@ -79,6 +77,9 @@ def choose_and_watch(page, serum, culture):
     page.click("Form1", "cmdexp")
     page.js("""
         window.days = [];
+        window.injectedAt = null;
+        document.querySelector('[data-form=Form1] [data-control=cmdinjecter]').addEventListener(
+            'click', () => { window.injectedAt = performance.now(); }, {capture: true, once: true});
         const counter = document.querySelector('[data-form=Form1] [data-control=compteur]');
         const result = document.querySelector('[data-form=Form1] [data-control=imgresult]');
         new MutationObserver(() => {
@@ -86,53 +87,53 @@ def choose_and_watch(page, serum, culture):
             window.days.push([day, result.alt, performance.now()]);
         }).observe(counter, {subtree: true, childList: true, characterData: true});""")
     page.click("Form1", "cmdinjecter")
-    injected = time.monotonic()
     wait_for(lambda: any(d[0] == "6" for d in page.js("return window.days")), 9, "day 6 never came")
     time.sleep(1.6)
     days = page.js("return window.days")
-    return days, time.monotonic() - injected
+    return days, page.js("return window.injectedAt")
 
 
-def test_document1(html, _):
-    with Page(html) as page:
+def test_document1(open_page):
+    with open_page() as page:
         page.click("Form3", "Command1")
-        check(page.open_dialog() == "Form1", "document 1 did not open")
+        assert page.open_dialog() == "Form1", "document 1 did not open"
         title = page.js("return document.querySelector('dialog.window[open] .caption').textContent")
-        check(title == DOCUMENT1, "title %r" % title)
+        assert title == DOCUMENT1, "title %r" % title
         client = page.element("Form1")
         s = page.scale()
-        check((client.size["width"], client.size["height"]) == (pixels(8790, s), pixels(6645, s)),
-              "document 1 is %s" % client.size)
-        check(not page.shown("Form1", "Frmexp"), "the experiment is shown at load")
+        assert (client.size["width"], client.size["height"]) == (pixels(8790, s), pixels(6645, s)), "document 1 is %s" % client.size
+        assert not page.shown("Form1", "Frmexp"), "the experiment is shown at load"
 
         # The tetanus serum does not protect against the diphtheria bacillus.
-        days, _ = choose_and_watch(page, 2, 5)
+        days, injected = choose_and_watch(page, 2, 5)
         shown = [d[0] for d in days]
-        check(shown[-1] == "6" and shown.count("6") == 1, "the counter went %s" % shown)
-        check(page.caption("Form1", "compteur") == "6", "the counter moved on after day 6")
+        assert shown[-1] == "6" and shown.count("6") == 1, "the counter went %s" % shown
+        assert page.caption("Form1", "compteur") == "6", "the counter moved on after day 6"
         by_day = {d[0]: d[1] for d in days}
-        check(by_day.get("4") == "Souris morte", "on day 4 the picture is %r, expected the dead mouse" % by_day.get("4"))
-        check(by_day.get("3") != "Souris morte", "the mouse was dead before day 4")
+        assert by_day.get("4") == "Souris morte", "on day 4 the picture is %r, expected the dead mouse" % by_day.get("4")
+        assert by_day.get("3") != "Souris morte", "the mouse was dead before day 4"
         said = page.js("return document.getElementById('spoken').textContent")
-        check(said == "La souris est morte.", "a screen reader was told %r of the outcome" % said)
-        # One day a second, on a schedule that lateness does not push back
-        # (how late a tick may come on a busy machine is the benchmark's business).
-        ticks = [d[2] for d in days]
-        mean = (ticks[-1] - ticks[0]) / (len(ticks) - 1)
-        check(995 < mean < 1300, "days %.0f ms apart on average" % mean)
+        assert said == "La souris est morte.", "a screen reader was told %r of the outcome" % said
+        # One day a second: no day comes before its time. How late a busy
+        # machine delivers one is the benchmark's business, and the schedule
+        # itself is tested under Node.
+        for day, _, at in days:
+            if day.isdigit() and int(day) >= 1:
+                assert at >= injected + int(day) * 1000 - 5, "day %s came %.0f ms after the injection" % (
+                    day, at - injected)
 
         # Closing the window unloads it; the menu gets the keyboard back.
         page.driver.find_element("css selector", "dialog.window[open] .close").click()
         wait_for(lambda: page.open_dialog() is None, 2, "document 1 did not close")
-        check(page.focused() == ["Command1", None], "the focus did not go back to document 1's button")
+        assert page.focused() == ["Command1", None], "the focus did not go back to document 1's button"
 
         # Opened again it starts afresh; the diphtheria serum protects.
         page.click("Form3", "Command1")
-        check(not page.shown("Form1", "Frmexp"), "the experiment is still shown after reopening")
+        assert not page.shown("Form1", "Frmexp"), "the experiment is still shown after reopening"
         days, _ = choose_and_watch(page, 1, 5)
         by_day = {d[0]: d[1] for d in days}
-        check(by_day.get("4") == "Souris en bonne santé", "on day 4 the picture is %r, expected alive" % by_day.get("4"))
-        check(not page.console_errors(), "errors: %s" % page.console_errors())
+        assert by_day.get("4") == "Souris en bonne santé", "on day 4 the picture is %r, expected alive" % by_day.get("4")
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
 SET_UPS = {"A": [], "B": ["Command1"], "C": ["Command1", "cmddroite2", "cmddroite2"]}
@@ -158,42 +159,47 @@ def bars_at(model_bars, scale):
             for b in model_bars]
 
 
-def test_document2(html, model_path):
-    with open(model_path, encoding="utf-8") as f:
-        model = json.load(f)
-    with Page(html) as page:
+@pytest.mark.parametrize("size, set_ups", [
+    ((1024, 768), ["A", "B", "C"]),
+    ((1920, 1080), ["C"]),
+    ((360, 640), ["C"]),
+], ids=["1024x768", "1920x1080", "360x640"])
+def test_document2(open_page, model, size, set_ups):
+    """The 39 bars of each set-up where the headless model puts them, at the
+    scale the page fits (a projector, a tablet, a phone)."""
+    with open_page(size=size) as page:
         page.click("Form3", "Command2")
-        check(page.open_dialog() == "Form2", "document 2 did not open")
+        assert page.open_dialog() == "Form2", "document 2 did not open"
         client = page.element("Form2")
         s = page.scale()
-        check((client.size["width"], client.size["height"]) == (pixels(9735, s), pixels(7515, s)),
-              "document 2 is %s" % client.size)
-        for name, clicks in SET_UPS.items():
+        assert (client.size["width"], client.size["height"]) == (pixels(9735, s), pixels(7515, s)), "document 2 is %s" % client.size
+        for name in set_ups:
+            clicks = SET_UPS[name]
             took = run_document2(page, clicks)
             # 39 ticks of 250 ms from the click, the first one interval after
-            # it: never sooner, and not a tick more.
-            check(9745 < took < 9750 + 2000, "set-up %s: day 38 came after %.0f ms" % (name, took))
+            # it: never sooner (how much later is the benchmark's business).
+            assert took > 9745, "set-up %s: day 38 came after %.0f ms" % (name, took)
             expected_bars = bars_at(model[name], s)
             for i, expected in enumerate(expected_bars):
                 box = page.box("Form2", "Shape1", i)
                 seen = page.shown("Form2", "Shape1", i)
                 got = dict(box, visible=seen)
-                check(got == expected, "set-up %s, bar %d: page %s, model %s" % (name, i, got, expected))
+                assert got == expected, "set-up %s, bar %d: page %s, model %s" % (name, i, got, expected)
             time.sleep(0.6)
             after = [dict(page.box("Form2", "Shape1", i), visible=page.shown("Form2", "Shape1", i)) for i in range(39)]
-            check(after == expected_bars, "set-up %s: the curve moved after day 38" % name)
+            assert after == expected_bars, "set-up %s: the curve moved after day 38" % name
             page.click("Form2", "BtnRecommencer")
-            check(not any(page.shown("Form2", "Shape1", i) for i in range(39)), "Recommencer left bars")
-            check(page.shown("Form2", "cmdGO"), "Commencer did not come back")
+            assert not any(page.shown("Form2", "Shape1", i) for i in range(39)), "Recommencer left bars"
+            assert page.shown("Form2", "cmdGO"), "Commencer did not come back"
             # Each set-up starts from a fresh window, in one-injection mode.
             page.keys(Keys.ESCAPE)
             wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
             page.click("Form3", "Command2")
-        check(not page.console_errors(), "errors: %s" % page.console_errors())
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
-def test_keyboard(html, _):
-    with Page(html) as page:
+def test_keyboard(open_page):
+    with open_page() as page:
         # Document 1, keys only: Enter opens it from the focused menu button.
         page.keys(Keys.ENTER)
         wait_for(lambda: page.open_dialog() == "Form1", 2, "Enter did not open document 1")
@@ -202,10 +208,10 @@ def test_keyboard(html, _):
             page.tab_to(control, index)
             page.keys(Keys.SPACE)
         wait_for(lambda: page.caption("Form1", "compteur") == "6", 9, "the counter never reached 6")
-        check(page.picture("Form1", "imgresult")[0] == "Souris morte", "the mouse is not dead")
+        assert page.picture("Form1", "imgresult")[0] == "Souris morte", "the mouse is not dead"
         page.keys(Keys.ESCAPE)
         wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 1")
-        check(page.focused() == ["Command1", None], "the focus did not come back to the menu")
+        assert page.focused() == ["Command1", None], "the focus did not come back to the menu"
 
         # Document 2: Tab to its button, Space, then two injections and Commencer.
         page.tab_to("Command2")
@@ -217,19 +223,19 @@ def test_keyboard(html, _):
         wait_for(lambda: page.shown("Form2", "Shape1", 38), 12, "the run did not finish")
         page.tab_to("BtnRecommencer")
         page.keys(Keys.ENTER)
-        check(not page.shown("Form2", "Shape1", 38), "Recommencer by keyboard left the curve")
+        assert not page.shown("Form2", "Shape1", 38), "Recommencer by keyboard left the curve"
         page.keys(Keys.ESCAPE)
         wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
-        check(page.focused() == ["Command2", None], "the focus did not come back to document 2's button")
+        assert page.focused() == ["Command2", None], "the focus did not come back to document 2's button"
         # Tab goes round the menu's buttons, as in a desktop window.
         page.tab_to("Command3")
         page.keys(Keys.TAB)
-        check(page.focused() == ["Command1", None], "Tab after X went to %s" % page.focused())
+        assert page.focused() == ["Command1", None], "Tab after X went to %s" % page.focused()
         page.shift_tab()
-        check(page.focused() == ["Command3", None], "Shift+Tab from the first button went to %s" % page.focused())
+        assert page.focused() == ["Command3", None], "Shift+Tab from the first button went to %s" % page.focused()
         # The menu cannot be closed by Esc; X by keyboard ends the program.
         page.keys(Keys.ESCAPE)
-        check(page.element("Form3").is_displayed(), "Esc closed the menu")
+        assert page.element("Form3").is_displayed(), "Esc closed the menu"
         page.tab_to("Command3")
         page.keys(Keys.ENTER)
         wait_for(lambda: "terminé" in page.js("return document.body.innerText"), 2, "X by keyboard did not end")
@@ -239,32 +245,29 @@ def names(tree, role):
     return [name for r, name in tree if r == role]
 
 
-def test_accessibility(html, _):
-    with Page(html) as page:
+def test_accessibility(open_page):
+    with open_page() as page:
         tree = page.accessibility_tree()
         buttons = names(tree, "button")
-        check("document 1  -  injecter divers serums et agents pathogènes" in buttons
-              or "document 1 - injecter divers serums et agents pathogènes" in buttons,
-              "menu buttons read %s" % buttons)
-        check("X" in buttons, "no X button in %s" % buttons)
-        check("Photographie au microscope d'un bacille" in names(tree, "image"),
-              "the photograph is read %s" % names(tree, "image"))
+        assert "document 1  -  injecter divers serums et agents pathogènes" in buttons or "document 1 - injecter divers serums et agents pathogènes" in buttons, "menu buttons read %s" % buttons
+        assert "X" in buttons, "no X button in %s" % buttons
+        assert "Photographie au microscope d'un bacille" in names(tree, "image"), "the photograph is read %s" % names(tree, "image")
 
         page.click("Form3", "Command1")
         page.click("Form1", "cmdserum")
         tree = page.accessibility_tree()
-        check(DOCUMENT1 in names(tree, "dialog"), "the window is read %s" % names(tree, "dialog"))
-        check("Banque de sérums" in names(tree, "button"), "buttons read %s" % names(tree, "button"))
-        check("Banque de sérums" in names(tree, "group"), "the bank is read %s" % names(tree, "group"))
+        assert DOCUMENT1 in names(tree, "dialog"), "the window is read %s" % names(tree, "dialog")
+        assert "Banque de sérums" in names(tree, "button"), "buttons read %s" % names(tree, "button")
+        assert "Banque de sérums" in names(tree, "group"), "the bank is read %s" % names(tree, "group")
         tubes = [name for name in names(tree, "image") if name.startswith("Tube à essai")]
-        check(len(tubes) == 4 and "Tube à essai : Animal guéri du tétanos" in tubes, "tubes read %s" % tubes)
-        check(not any(name == "" for name in names(tree, "button")), "a button without a name")
+        assert len(tubes) == 4 and "Tube à essai : Animal guéri du tétanos" in tubes, "tubes read %s" % tubes
+        assert not any(name == "" for name in names(tree, "button")), "a button without a name"
         # The menu behind the modal window is out of reach.
-        check("X" not in names(tree, "button"), "the menu is still reachable behind document 1")
+        assert "X" not in names(tree, "button"), "the menu is still reachable behind document 1"
 
 
-def test_requests(html, _):
-    with Page(html) as page:
+def test_requests(open_page):
+    with open_page() as page:
         page.click("Form3", "Command1")
         page.click("Form1", "cmdserum")
         page.keys(Keys.ESCAPE)
@@ -272,28 +275,28 @@ def test_requests(html, _):
         time.sleep(0.5)
         own = page.url
         outside = [u for u in page.requests() if u != own and not u.startswith("data:")]
-        check(not outside, "requests outside the file: %s" % outside)
+        assert not outside, "requests outside the file: %s" % outside
         resources = page.js("return performance.getEntriesByType('resource').map(e => e.name)"
                             ".filter(n => !n.startsWith('data:'))")
-        check(not resources, "resources loaded: %s" % resources)
-        check(not page.console_errors(), "errors: %s" % page.console_errors())
+        assert not resources, "resources loaded: %s" % resources
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
-def test_fatal(html, _):
+def test_fatal(open_fatal_page):
     """A caption that is not a number, read by the next click: the French
     report in a dialog, every clock stopped, the program ended."""
-    with Page(html) as page:
+    with open_fatal_page() as page:
         page.click("Form3", "Command2")
         page.click("Form2", "Command1")
-        check(page.js("return Module._bremora_test_spoil()") == 1, "document 2 is not loaded")
+        assert page.js("return Module._bremora_test_spoil()") == 1, "document 2 is not loaded"
         page.click("Form2", "cmddroite")
         report = wait_for(lambda: page.js("const d = document.querySelector('dialog.report[open]');"
                                           "return d && d.innerText"), 2, "no report after the failure")
         for words in ("Erreur d'exécution '13'", "Incompatibilité de type", "« abc »", "Form2.cmddroite_Click",
                       "Le programme va se fermer."):
-            check(words in report, "the report lacks %r: %r" % (words, report))
-        check(not page.js("return document.querySelector('[data-form]')"), "a window is left after the failure")
-        check("terminé" in page.js("return document.body.innerText"), "the page does not say the program ended")
+            assert words in report, "the report lacks %r: %r" % (words, report)
+        assert not page.js("return document.querySelector('[data-form]')"), "a window is left after the failure"
+        assert "terminé" in page.js("return document.body.innerText"), "the page does not say the program ended"
         page.keys(Keys.ENTER)
         wait_for(lambda: not page.js("return document.querySelector('dialog.report[open]')"), 2,
                  "OK does not close the report")
@@ -327,7 +330,7 @@ def even(lines, count):
             all(abs(w - lines[0][0]) <= 0.2 and before <= 1 and after <= 1 for w, before, after in lines))
 
 
-def test_zoom(html, _):
+def test_zoom(open_page):
     """Zoomed, a picture stays sharp. The grid, which carries its own drawing
     for dense screens, is that drawing pixel for pixel at 200 % and keeps one
     width for every line at 150 %; a picture without one keeps its pixels,
@@ -337,30 +340,30 @@ def test_zoom(html, _):
     mouse = Image.open(os.path.join(PICTURES, "form1_imgdepart.gif")).convert("RGB")
     for scale in (1.5, 2):
         # Document 2 with its frame fits 800 x 545 at exactly 1, the rest being the screen's density.
-        with Page(html, scale=scale, size=(800, 545)) as page:
-            check(page.scale() == 1, "the windows are drawn at %g in 800 x 545" % page.scale())
+        with open_page(scale=scale, size=(800, 545)) as page:
+            assert page.scale() == 1, "the windows are drawn at %g in 800 x 545" % page.scale()
             page.click("Form3", "Command2")
             # Only the drawing: the captions and markers over it are set aside.
             page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
                     " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
             shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("RGB")
-            check(abs(shot.width - grid.width * scale) <= 1, "at %g the grid is %d wide" % (scale, shot.width))
+            assert abs(shot.width - grid.width * scale) <= 1, "at %g the grid is %d wide" % (scale, shot.width)
             if scale == 2:
                 # The outermost rows and columns may share a screen pixel with what lies around.
                 inner = shot.crop((2, 2, shot.width - 2, shot.height - 2))
                 own = set(grid2x.getdata())
                 foreign = sum(1 for p in inner.getdata() if p not in own)
-                check(foreign == 0, "at 2 %d pixels of the grid are not its drawing's" % foreign)
+                assert foreign == 0, "at 2 %d pixels of the grid are not its drawing's" % foreign
             else:
                 def dark(x, y):
                     return (255 - shot.getpixel((x, y))[0]) / 255
                 y = round(150 * scale)
                 verticals = crossings([dark(x, y) for x in range(round(20 * scale), shot.width - 2)])
-                check(even(verticals, 19), "at %g the vertical lines are %s" % (scale, verticals))
+                assert even(verticals, 19), "at %g the vertical lines are %s" % (scale, verticals)
                 x = round((34 + 31 * 5 + 15) * scale)
                 horizontals = crossings([dark(x, y) for y in range(round(28 * scale), round(320 * scale))])
-                check(even(horizontals, 9), "at %g the horizontal lines are %s" % (scale, horizontals))
-        with Page(html, scale=scale, size=(800, 545)) as page:
+                assert even(horizontals, 9), "at %g the horizontal lines are %s" % (scale, horizontals)
+        with open_page(scale=scale, size=(800, 545)) as page:
             page.click("Form3", "Command1")
             page.click("Form1", "cmdexp")
             shot = Image.open(io.BytesIO(page.element("Form1", "imgdepart").screenshot_as_png)).convert("RGB")
@@ -368,40 +371,12 @@ def test_zoom(html, _):
             # Its transparent pixels show the panel's grey.
             own = set(mouse.getdata()) | {(224, 224, 224)}
             foreign = sum(1 for p in inner.getdata() if p not in own)
-            check(foreign == 0, "at %g %d pixels of the mouse are smoothed" % (scale, foreign))
+            assert foreign == 0, "at %g %d pixels of the mouse are smoothed" % (scale, foreign)
 
 
-def test_unsupported(html, _):
+def test_unsupported(open_page):
     """A browser without WebAssembly is told so in French, not left blank."""
-    with Page(html, before_load="delete window.WebAssembly;") as page:
+    with open_page(before_load="delete window.WebAssembly;") as page:
         text = wait_for(lambda: page.js("return document.body.innerText").strip(), 5, "the page stays empty")
-        check("n'a pas pu démarrer" in text, "the page says %r" % text)
-        check(not page.js("return document.querySelector('[data-form]')"), "a window was shown")
-
-
-TESTS = {
-    "unsupported": test_unsupported,
-    "zoom": test_zoom,
-    "fatal": test_fatal,
-    "menu": test_menu,
-    "document1": test_document1,
-    "document2": test_document2,
-    "keyboard": test_keyboard,
-    "accessibility": test_accessibility,
-    "requests": test_requests,
-}
-
-
-def main():
-    html, name = sys.argv[1], sys.argv[2]
-    extra = sys.argv[3] if len(sys.argv) > 3 else None
-    try:
-        TESTS[name](html, extra)
-    except Failure as failure:
-        print("FAIL %s: %s" % (name, failure))
-        sys.exit(1)
-    print("ok %s" % name)
-
-
-if __name__ == "__main__":
-    main()
+        assert "n'a pas pu démarrer" in text, "the page says %r" % text
+        assert not page.js("return document.querySelector('[data-form]')"), "a window was shown"

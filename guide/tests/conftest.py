@@ -1,0 +1,70 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Fixtures of the print checks: Chromium, a folder for what is printed, and
+each committed page printed once for the whole session."""
+
+import os
+import shutil
+import sys
+
+import pytest
+
+GUIDE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DOCS = os.path.join(os.path.dirname(GUIDE), "docs")
+sys.path.insert(0, GUIDE)
+
+import print_checks  # noqa: E402
+
+
+@pytest.fixture(scope="session")
+def chromium():
+    path = os.environ.get("GUIDE_CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    if not path or not os.path.exists(path):
+        pytest.fail("no Chromium: scripts/dev.sh installs it (or set GUIDE_CHROMIUM)")
+    return path
+
+
+@pytest.fixture(scope="session")
+def artifacts():
+    """The PDFs and page pictures, kept to be looked at."""
+    folder = os.environ.get("GUIDE_PRINT_ARTIFACTS", "/tmp/bremora-guide-print")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+class Printed:
+    """A page as committed, its parse, and its PDF printed by Chromium."""
+
+    def __init__(self, name, chromium, artifacts):
+        self.name = name
+        self.path = os.path.join(DOCS, name)
+        self.page = print_checks.read_page(self.path)
+        self.pdf = os.path.join(artifacts, name.replace(".html", ".pdf"))
+        self.requests = print_checks.render(chromium, self.path, self.pdf)
+        self.text = print_checks.pdf_text(self.pdf)
+
+
+@pytest.fixture(scope="session")
+def printed(chromium, artifacts):
+    """printed(name): the committed page of that name, printed once."""
+    cache = {}
+
+    def get(name):
+        if name not in cache:
+            cache[name] = Printed(name, chromium, artifacts)
+        return cache[name]
+    return get
+
+
+@pytest.fixture
+def print_copy(chromium, tmp_path):
+    """print_copy(source): a page given as text, printed; returns the PDF's
+    path."""
+    def run(source, name="copie.html"):
+        path = tmp_path / name
+        path.write_text(source, encoding="utf-8")
+        pdf = str(tmp_path / name.replace(".html", ".pdf"))
+        print_checks.render(chromium, str(path), pdf)
+        return pdf
+    return run

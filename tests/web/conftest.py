@@ -1,0 +1,63 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Fixtures of the page's tests: the page file, the headless model of
+document 2's curve, and Chromium opening the page at a viewport.
+
+    python3 -m pytest tests/web --page build-web/bremora.html --model build-web/tests/web/curve_model.json"""
+
+import json
+import os
+import sys
+
+import pytest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from web_e2e import Page  # noqa: E402
+
+
+def pytest_addoption(parser):
+    parser.addoption("--page", help="bremora.html")
+    parser.addoption("--fatal-page", help="the test page that can spoil a caption")
+    parser.addoption("--model", help="the JSON of the headless curve model (curve_model)")
+
+
+def _option(request, name):
+    value = request.config.getoption(name)
+    if not value:
+        pytest.skip("needs %s" % name)
+    return os.path.abspath(value)
+
+
+@pytest.fixture
+def page_file(request):
+    return _option(request, "--page")
+
+
+@pytest.fixture
+def model(request):
+    with open(_option(request, "--model"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+@pytest.fixture
+def open_page(page_file):
+    """Opens the page in a fresh headless Chromium: open_page(size=(w, h),
+    scale=density, before_load=script, ...); each is closed after the test."""
+    opened = []
+
+    def opener(path=None, **options):
+        page = Page(path or page_file, **options)
+        opened.append(page)
+        return page
+
+    yield opener
+    for page in opened:
+        page.close()
+
+
+@pytest.fixture
+def open_fatal_page(request, open_page):
+    path = _option(request, "--fatal-page")
+    return lambda **options: open_page(path, **options)

@@ -1,0 +1,414 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page on every classroom screen, in headless Chromium from file://: it
+fits the viewport, magnifies and pans, answers touch with one click a tap,
+works without a native modal dialog, keeps the keyboard focus where a desktop
+would, and reopens a window closed a moment before."""
+
+import io
+import math
+import time
+
+import pytest
+from PIL import Image
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from web_e2e import pixels, wait_for
+
+# Document 2's whole window at scale 1 (client 649 x 501, a 26-pixel title bar,
+# a 1-pixel border), and the room the page keeps round it: the test's own figures.
+WINDOW = (651, 529)
+MARGIN = 8
+STRIP = 48
+
+VIEWPORTS = [(1920, 1080), (1366, 768), (1024, 768), (768, 1024), (360, 640)]
+
+
+def expected_scale(width, height):
+    """The largest quarter at which document 2 fits beside or above the strip."""
+    beside = min((width - 2 * MARGIN - STRIP) / WINDOW[0], (height - 2 * MARGIN) / WINDOW[1])
+    under = min((width - 2 * MARGIN) / WINDOW[0], (height - 2 * MARGIN - STRIP) / WINDOW[1])
+    return math.floor(max(beside, under) * 4) / 4
+
+
+def rect(page, css):
+    return page.js("const e = document.querySelector(arguments[0]);"
+                   "if (!e) return null; const r = e.getBoundingClientRect();"
+                   "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,"
+                   "        width: r.width, height: r.height};", css)
+
+
+def inside(r, width, height):
+    return r["left"] >= 0 and r["top"] >= 0 and r["right"] <= width and r["bottom"] <= height
+
+
+def no_page_scroll(page):
+    return page.js("const e = document.scrollingElement;"
+                   "return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight;")
+
+
+def grid_lines(page, scale):
+    """The widths of the grid's vertical lines along one row, as drawn."""
+    page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
+            " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
+    shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("L")
+    page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
+            " e.style.visibility = ''; })")
+    y = round(150 * scale)
+    darkness = [(255 - shot.getpixel((x, y))) / 255 for x in range(round(20 * scale), shot.width - 2)]
+    widths, i = [], 0
+    while i < len(darkness):
+        if darkness[i] < 0.05:
+            i += 1
+            continue
+        end = i
+        while end < len(darkness) and darkness[end] >= 0.05:
+            end += 1
+        widths.append(sum(darkness[i:end]))
+        i = end
+    return widths
+
+
+@pytest.mark.parametrize("size", VIEWPORTS, ids=["%dx%d" % s for s in VIEWPORTS])
+def test_every_window_fits_the_screen(open_page, size):
+    width, height = size
+    with open_page(size=size) as page:
+        scale = page.scale()
+        assert abs(scale - expected_scale(width, height)) < 1e-9, "scale %g at %s" % (scale, size)
+        menu = rect(page, "[data-form=Form3]")
+        assert inside(menu, width, height), "the menu is cut off: %s" % menu
+        assert no_page_scroll(page), "the page scrolls with the menu"
+        assert menu["width"] == pixels(6510, scale), "the menu is %s wide at %g" % (menu["width"], scale)
+        for opener, form in (("Command1", "Form1"), ("Command2", "Form2")):
+            page.click("Form3", opener)
+            window = rect(page, ".window")
+            assert inside(window, width, height), "%s is cut off at %s: %s" % (form, size, window)
+            assert page.js("const w = document.querySelector('.window');"
+                           "return w.scrollWidth <= w.clientWidth && w.scrollHeight <= w.clientHeight;"), (
+                "%s scrolls at its fitted scale" % form)
+            if form == "Form2":
+                # Along the side that binds, document 2 fills the screen but for the margins and strip.
+                cover = max(window["width"] / width, window["height"] / height)
+                assert cover >= 0.8, "document 2 covers %.0f %% at %s" % (cover * 100, size)
+                widths = grid_lines(page, scale)
+                assert len(widths) == 19, "the grid shows %d vertical lines at %g" % (len(widths), scale)
+                assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
+            page.keys(Keys.ESCAPE)
+            wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close %s" % form)
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def press_ctrl(page, key):
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+
+def test_magnify_to_300_and_back_with_the_keys(open_page):
+    with open_page(size=(1024, 768)) as page:
+        fitted = page.scale()
+        page.click("Form3", "Command2")
+        for _ in range(10):  # two more than it takes: it stops at 300 %
+            press_ctrl(page, "=")
+        assert abs(page.scale() - 3 * fitted) < 1e-9, "Ctrl+= reached %g, fitted %g" % (page.scale(), fitted)
+        assert page.element("Form2").size["width"] == pixels(9735, 3 * fitted)
+        # The window scrolls as a whole: its title bar and close box can be reached.
+        page.js("document.querySelector('.window').scrollTo(0, 0)")
+        bar = rect(page, ".window .titlebar")
+        assert bar["top"] >= 0 and bar["left"] >= 0, "the title bar is off screen: %s" % bar
+        page.js("document.querySelector('.window .close').scrollIntoView({block: 'nearest', inline: 'nearest'})")
+        close = rect(page, ".window .close")
+        hit = page.js("const r = document.querySelector('.window .close').getBoundingClientRect();"
+                      "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)"
+                      "  === document.querySelector('.window .close');")
+        assert hit and inside(close, 1024, 768), "the close box cannot be reached: %s" % close
+        press_ctrl(page, "-")
+        assert abs(page.scale() - 2.75 * fitted) < 1e-9, "Ctrl+- gave %g" % page.scale()
+        press_ctrl(page, "0")
+        assert page.scale() == fitted, "Ctrl+0 gave %g, fitted %g" % (page.scale(), fitted)
+        assert page.js("const w = document.querySelector('.window');"
+                       "return w.scrollWidth <= w.clientWidth && w.scrollHeight <= w.clientHeight;")
+        # The strip does the same by mouse, and says what it does.
+        labels = page.js("return Array.from(document.querySelectorAll('#zoom button'))"
+                         ".map(b => b.getAttribute('aria-label'))")
+        assert labels[:2] == ["Réduire les fenêtres", "Agrandir les fenêtres"], labels
+        page.driver.find_element("css selector", "#zoom button:nth-child(2)").click()
+        assert abs(page.scale() - 1.25 * fitted) < 1e-9, "A+ gave %g" % page.scale()
+        page.driver.find_element("css selector", "#zoom button:nth-child(1)").click()
+        assert page.scale() == fitted
+
+
+def enable_touch(page):
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def tap(page, css):
+    r = rect(page, css)
+    assert r, "nothing at %s" % css
+    point = {"x": r["left"] + r["width"] / 2, "y": r["top"] + r["height"] / 2}
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+COUNT_CLICKS = """
+    window.clicks = [];
+    document.addEventListener('click', (event) => {
+        const c = event.target.closest('[data-control], .close');
+        window.clicks.push(c ? (c.dataset.control || 'close') + (c.dataset.index ?? '') : event.target.tagName);
+    }, {capture: true});"""
+
+
+def button(form, control, index=None):
+    css = '[data-form="%s"] [data-control="%s"]' % (form, control)
+    return css + ('[data-index="%d"]' % index if index is not None else "")
+
+
+def test_a_tap_is_one_click(open_page):
+    with open_page(size=(1024, 768)) as page:
+        enable_touch(page)
+        page.js(COUNT_CLICKS)
+        # Nothing a tap could select or call out.
+        styles = page.js("const b = document.querySelector('[data-control=Command1]');"
+                         "const s = getComputedStyle(b);"
+                         "return [s.userSelect, s.touchAction, s.webkitTapHighlightColor];")
+        assert styles[0] == "none" and styles[1] == "manipulation" and styles[2] == "rgba(0, 0, 0, 0)", styles
+        taps = [
+            (button("Form3", "Command1"), "Command1"),
+            (button("Form1", "cmdserum"), "cmdserum"),
+            (button("Form1", "cmdtub", 2), "cmdtub2"),
+            (button("Form1", "cmdmaladie"), "cmdmaladie"),
+            (button("Form1", "cmdtub", 5), "cmdtub5"),
+            (button("Form1", "cmdexp"), "cmdexp"),
+            (button("Form1", "cmdinjecter"), "cmdinjecter"),
+            (".window .close", "close"),
+            (button("Form3", "Command2"), "Command2"),
+            (button("Form2", "cmddroite"), "cmddroite"),
+            (button("Form2", "cmdgauche"), "cmdgauche"),
+            (button("Form2", "Command1"), "Command1"),
+            (button("Form2", "cmddroite2"), "cmddroite2"),
+            (button("Form2", "cmdgauche2"), "cmdgauche2"),
+            (button("Form2", "cmdGO"), "cmdGO"),
+        ]
+        for css, name in taps:
+            before = len(page.js("return window.clicks"))
+            tap(page, css)
+            clicks = wait_for(lambda: page.js("return window.clicks").__getitem__(slice(before, None)), 2,
+                              "a tap on %s gave no click" % name)
+            time.sleep(0.35)  # a second, late click would come by now
+            clicks = page.js("return window.clicks")[before:]
+            assert clicks == [name], "a tap on %s gave %s" % (name, clicks)
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 15, "the run did not finish")
+        before = len(page.js("return window.clicks"))
+        tap(page, button("Form2", "BtnRecommencer"))
+        wait_for(lambda: page.js("return window.clicks").__getitem__(slice(before, None)), 2, "no click")
+        assert page.js("return window.clicks")[before:] == ["BtnRecommencer"]
+        assert not page.shown("Form2", "Shape1", 38), "the tap on Recommencer did nothing"
+
+
+def test_hit_areas_on_a_tablet(open_page):
+    """At the fitted scale of a 1024 x 768 tablet every button, the close box
+    and the zoom buttons are at least 24 x 24 CSS pixels."""
+    with open_page(size=(1024, 768)) as page:
+        sizes = {}
+        for opener in ("Command1", "Command2"):
+            page.click("Form3", opener)
+            page.js("document.querySelectorAll('.window [data-control]').forEach(e => e.hidden = false)")
+            sizes.update(page.js("""
+                const out = {};
+                for (const b of document.querySelectorAll('.window button, #zoom button')) {
+                    const r = b.getBoundingClientRect();
+                    const name = (b.dataset.control || b.className || b.textContent) + (b.dataset.index ?? '');
+                    out[name] = [r.width, r.height];
+                }
+                return out;"""))
+            page.keys(Keys.ESCAPE)
+            wait_for(lambda: page.open_dialog() is None, 2, "the document did not close")
+        sizes.update(page.js("""
+            const out = {};
+            for (const b of document.querySelectorAll('[data-form=Form3] button')) {
+                const r = b.getBoundingClientRect();
+                out['menu ' + b.dataset.control] = [r.width, r.height];
+            }
+            return out;"""))
+        small = {name: size for name, size in sizes.items() if size[0] < 24 or size[1] < 24}
+        assert not small, "below 24 x 24: %s" % small
+        print("hit areas at 1024 x 768:", sorted(sizes.items(), key=lambda item: item[1][0] * item[1][1])[:4])
+
+
+NO_SHOW_MODAL = "delete HTMLDialogElement.prototype.showModal;"
+
+
+def test_without_show_modal(open_page, model):
+    with open_page(size=(1024, 768), before_load=NO_SHOW_MODAL) as page:
+        wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
+        assert page.js("return BremoraPage.nativeModal") is False
+        for opener, form in (("Command1", "Form1"), ("Command2", "Form2")):
+            page.click("Form3", opener)
+            assert page.js("return document.querySelector('.window [data-form]').dataset.form") == form
+            assert page.js("return document.querySelector('.window').getAttribute('aria-modal')") == "true"
+            assert page.focused() == lowest_tab_stop(page, form), "focus at %s" % page.focused()
+            # The menu behind takes no click: the point of its X button is the backdrop's.
+            x = rect(page, button("Form3", "Command3"))
+            page.js("window.menuClicks = 0; document.querySelector('[data-control=Command3]')"
+                    ".addEventListener('click', () => window.menuClicks++);")
+            ActionChains(page.driver).move_by_offset(x["left"] + 3, x["top"] + 3).click().perform()
+            ActionChains(page.driver).move_by_offset(-(x["left"] + 3), -(x["top"] + 3)).perform()
+            assert page.js("return window.menuClicks") == 0, "the menu took a click behind %s" % form
+            # Tab stays inside the window.
+            for _ in range(12):
+                page.keys(Keys.TAB)
+                assert page.js("return document.querySelector('.window').contains(document.activeElement)"), (
+                    "Tab left %s" % form)
+            if form == "Form2":
+                page.click("Form2", "cmdGO")
+                wait_for(lambda: page.shown("Form2", "Shape1", 38), 15, "the run did not finish")
+                got = [page.shown("Form2", "Shape1", i) for i in range(39)]
+                assert got == [b["visible"] for b in model["A"]], "the bars without a native dialog: %s" % got
+            page.keys(Keys.ESCAPE)
+            wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close %s" % form)
+            assert page.focused() == [opener, None], "the focus went to %s" % page.focused()
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def test_close_then_reopen_at_once(open_page):
+    """Esc then Enter with no pause, 50 times: a fresh document every time."""
+    with open_page(size=(1024, 768)) as page:
+        page.keys(Keys.ENTER)
+        wait_for(lambda: page.open_dialog() == "Form1", 2, "Enter did not open document 1")
+        for attempt in range(50):
+            page.js("document.querySelector('dialog.window[open]').dataset.old = 'yes'")
+            ActionChains(page.driver).send_keys(Keys.ESCAPE).send_keys(Keys.ENTER).perform()
+            state = page.js("const d = document.querySelectorAll('dialog.window');"
+                            "return Array.from(d).map(w => [w.open, w.dataset.old || '']);")
+            assert state == [[True, ""]], "try %d: the windows are %s" % (attempt + 1, state)
+            assert page.focused() == lowest_tab_stop(page, "Form1"), "try %d: focus at %s" % (
+                attempt + 1, page.focused())
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def lowest_tab_stop(page, form):
+    return page.js("""
+        const stops = Array.from(document.querySelectorAll('[data-form="' + arguments[0] + '"] button'))
+            .filter(b => { for (let e = b; e && !e.dataset.form; e = e.parentElement) if (e.hidden) return false;
+                           return true; })
+            .sort((a, b) => a.tabIndex - b.tabIndex);
+        return stops.length ? [stops[0].dataset.control, stops[0].dataset.index ?? null] : null;""", form)
+
+
+def next_tab_stop_after(page, form, control):
+    return page.js("""
+        const all = Array.from(document.querySelectorAll('[data-form="' + arguments[0] + '"] button'));
+        const leaving = all.find(b => b.dataset.control === arguments[1]);
+        const stops = all.filter(b => { for (let e = b; e && !e.dataset.form; e = e.parentElement)
+                                           if (e.hidden) return false; return true; })
+            .sort((a, b) => a.tabIndex - b.tabIndex);
+        const next = stops.find(b => b.tabIndex > leaving.tabIndex) || stops[0];
+        return [next.dataset.control, next.dataset.index ?? null];""", form, control)
+
+
+def test_focus_as_on_the_desktop(open_page):
+    """On opening, the lowest tab stop of the window; when the focused button
+    hides itself, the next one in the tab order; on closing, the opener."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        assert page.focused() == lowest_tab_stop(page, "Form2"), "document 2 opened with %s" % page.focused()
+        page.tab_to("cmdGO")
+        page.keys(Keys.ENTER)
+        assert not page.shown("Form2", "cmdGO")
+        expected = next_tab_stop_after(page, "Form2", "cmdGO")
+        assert page.focused() == expected, "after Commencer the focus is at %s, not %s" % (page.focused(), expected)
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
+        assert page.focused() == ["Command2", None]
+
+        page.click("Form3", "Command1")
+        assert page.focused() == lowest_tab_stop(page, "Form1"), "document 1 opened with %s" % page.focused()
+        for control, index in (("cmdserum", None), ("cmdtub", 2), ("cmdmaladie", None), ("cmdtub", 5),
+                               ("cmdexp", None)):
+            page.click("Form1", control, index)
+        page.tab_to("cmdinjecter")
+        page.keys(Keys.SPACE)
+        if not page.shown("Form1", "cmdinjecter"):
+            expected = next_tab_stop_after(page, "Form1", "cmdinjecter")
+            assert page.focused() == expected, "after injecter ! the focus is at %s, not %s" % (
+                page.focused(), expected)
+        assert page.js("return document.activeElement !== document.body"), "the focus fell to the page"
+        page.driver.find_element("css selector", "dialog.window[open] .close").click()
+        wait_for(lambda: page.open_dialog() is None, 2, "document 1 did not close")
+        assert page.focused() == ["Command1", None]
+
+
+def test_the_shown_picture_changes_with_the_picture(open_page):
+    """The result picture's drawing itself, not only its words, is the dead mouse's."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command1")
+        for control, index in (("cmdserum", None), ("cmdtub", 2), ("cmdmaladie", None), ("cmdtub", 5),
+                               ("cmdexp", None)):
+            page.click("Form1", control, index)
+        before = page.js("return document.querySelector('[data-control=imgresult]').currentSrc")
+        page.click("Form1", "cmdinjecter")
+        wait_for(lambda: page.picture("Form1", "imgresult")[0] == "Souris morte", 9, "the mouse never died")
+        shown = page.js("const img = document.querySelector('[data-control=imgresult]');"
+                        "return [img.currentSrc, img.complete, img.naturalWidth];")
+        dead = page.js("return BremoraAssets.pictures['form1_imgdead.gif']")
+        assert shown[0] == dead and shown[0] != before, "the picture shown is not the dead mouse's"
+        assert shown[1] and shown[2] > 0, "the dead mouse's drawing is not decoded"
+
+
+def contrast(a, b):
+    def luminance(rgb):
+        def channel(c):
+            c = c / 255
+            return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+        r, g, b_ = (channel(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b_
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+@pytest.mark.parametrize("feature", [("prefers-contrast", "more"), ("forced-colors", "active")],
+                         ids=["more-contrast", "forced-colors"])
+def test_focus_ring_under_high_contrast(open_page, feature):
+    with open_page(size=(1024, 768)) as page:
+        page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                    {"features": [{"name": feature[0], "value": feature[1]}]})
+        page.click("Form3", "Command2")
+        page.tab_to("cmdGO")
+        ring = page.js("""
+            const s = getComputedStyle(document.activeElement, '::after');
+            return [s.borderTopStyle, parseFloat(s.borderTopWidth), s.borderTopColor];""")
+        assert ring[0] == "solid" and ring[1] >= 2, "the focus ring is %s" % ring
+        # Against the button's face, which is what surrounds it.
+        face = page.js("return getComputedStyle(document.activeElement).backgroundColor")
+
+        def rgb(css):
+            return tuple(int(float(v)) for v in css[css.index("(") + 1:css.index(")")].split(",")[:3])
+
+        ratio = contrast(rgb(ring[2]), rgb(face))
+        assert ratio >= 3, "the ring %s on %s contrasts %.1f:1" % (ring[2], face, ratio)
+
+
+def test_hidden_tab_with_background_throttling(open_page, model):
+    """Document 2 run while its tab is in the background, where Chromium slows
+    its timers: slower, but every bar ends right."""
+    with open_page(size=(1024, 768), throttled=True) as page:
+        page.click("Form3", "Command2")
+        page.js("window.hiddenSeen = false; document.addEventListener('visibilitychange',"
+                " () => { if (document.hidden) window.hiddenSeen = true; });")
+        page.click("Form2", "cmdGO")
+        ours = page.driver.current_window_handle
+        page.driver.switch_to.new_window("tab")
+        time.sleep(12)
+        page.driver.switch_to.window(ours)
+        assert page.js("return window.hiddenSeen"), "the tab was never hidden"
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 60, "the run never finished")
+        got = [page.shown("Form2", "Shape1", i) for i in range(39)]
+        assert got == [b["visible"] for b in model["A"]]
+        s = page.scale()
+        boxes = [page.box("Form2", "Shape1", i) for i in range(39)]
+        expected = [{k: v for k, v in b.items() if k != "visible"} for b in
+                    ({"x": pixels(m["left"], s), "y": pixels(m["top"], s),
+                      "w": pixels(m["left"] + m["width"], s) - pixels(m["left"], s),
+                      "h": pixels(m["top"] + m["height"], s) - pixels(m["top"], s), "visible": 0}
+                     for m in model["A"])]
+        assert boxes == expected
