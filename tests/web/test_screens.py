@@ -165,6 +165,31 @@ def button(form, control, index=None):
     return css + ('[data-index="%d"]' % index if index is not None else "")
 
 
+def touch(page, kind, points):
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+
+def test_pinch_magnifies_and_back(open_page):
+    with open_page(size=(1024, 768)) as page:
+        enable_touch(page)
+        fitted = page.scale()
+        page.click("Form3", "Command2")
+        # Two fingers moving apart by half as much again: two steps up.
+        touch(page, "touchStart", [(400, 400), (500, 400)])
+        for spread in range(100, 160, 5):
+            touch(page, "touchMove", [(450 - spread / 2, 400), (450 + spread / 2, 400)])
+        touch(page, "touchEnd", [])
+        assert page.scale() > fitted, "a pinch outwards left the scale at %g" % page.scale()
+        magnified = page.scale()
+        touch(page, "touchStart", [(300, 400), (600, 400)])
+        for spread in range(300, 40, -10):
+            touch(page, "touchMove", [(450 - spread / 2, 400), (450 + spread / 2, 400)])
+        touch(page, "touchEnd", [])
+        assert page.scale() == fitted, "a pinch inwards from %g gave %g, fitted %g" % (
+            magnified, page.scale(), fitted)
+
+
 def test_a_tap_is_one_click(open_page):
     with open_page(size=(1024, 768)) as page:
         enable_touch(page)
