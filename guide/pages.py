@@ -7,6 +7,7 @@ questions, the plots and the screenshots in screens/."""
 
 import base64
 import json
+import math
 import os
 import re
 
@@ -69,11 +70,11 @@ def screen(name):
         width_px = image.width
         scale = float(image.text.get("Scale", "1"))
     text_px = SMALLEST_WINDOW_TEXT_PT[name.split("-")[0]] * 96 / 72 * scale
-    width_mm = PRINTED_TEXT_PT * MM_PER_PT * width_px / text_px
+    width_mm = math.ceil(PRINTED_TEXT_PT * MM_PER_PT * width_px / text_px)
     if width_mm > TEXT_WIDTH_MM:
         raise GuideError(f"{name}: its smallest text would need {width_mm:.0f} mm of width")
     return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(),
-            "text_px": f"{text_px:.1f}", "width_mm": f"{width_mm:.0f}"}
+            "text_px": f"{text_px:.1f}", "width_mm": str(width_mm)}
 
 
 def load_data():

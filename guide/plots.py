@@ -149,7 +149,7 @@ def plot_delays(doc2, styles=None):
     right.set_xticks(gaps[::2])
     right.set_xlabel("Écart entre les injections (jours)")
     right.set_ylabel("maximum après la 2ᵉ injection")
-    right.set_title("Effet de l'écart", loc="left", fontweight="bold")
+    right.set_title("Effet de l’écart", loc="left", fontweight="bold")
     right.grid(True, axis="y", color="#999", lw=0.5, alpha=0.6)
     right.set_axisbelow(True)
     fig.tight_layout(w_pad=1.5)
@@ -158,7 +158,7 @@ def plot_delays(doc2, styles=None):
     return uri
 
 
-def plot_grid(last_day, run=None, height=4.2):
+def plot_grid(last_day, run=None, height=4.6):
     """The worksheet's grid to draw on, days 0 to the last, quantity 0 to 80;
     with a run, its curve already drawn (the lighter worksheet)."""
     plt = pyplot()
@@ -168,8 +168,10 @@ def plot_grid(last_day, run=None, height=4.2):
     ax.grid(True, which="major", color="#777", lw=0.6)
     ax.grid(True, which="minor", color="#bbb", lw=0.4)
     ax.set_xticks(range(0, last_day + 1), minor=True)
+    # A line every 5 units, to place a value such as 18 by eye.
+    ax.set_yticks(range(0, 81, 5), minor=True)
     ax.set_xlabel("Temps (jours)")
-    ax.set_ylabel("Quantité d'anticorps\n(unité arbitraire)")
+    ax.set_ylabel("Quantité d’anticorps\n(unité arbitraire)")
     if run is not None:
         (line,) = ax.plot(range(len(run.units)), run.units, color="#000", lw=1.6, marker="o", markersize=2.5)
         line.set_gid("serie_A_0")

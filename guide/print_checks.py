@@ -372,11 +372,13 @@ def every_word_printed(page, text, sentences):
 def margins_clear(pdf, artifacts, prefix):
     """Nothing printed in the outer 8 mm of any page (the margins are 14 to
     15 mm); the pages are kept as pictures to be looked at."""
+    # Only this page's pictures: "fiche-eleve-2.png", not "fiche-eleve-allegee-2.png".
+    mine = re.compile(re.escape(prefix) + r"-\d+\.png$")
     for old in os.listdir(artifacts):
-        if old.startswith(prefix + "-") and old.endswith(".png"):
+        if mine.match(old):
             os.remove(os.path.join(artifacts, old))
     subprocess.run(["pdftoppm", "-r", "50", "-png", pdf, os.path.join(artifacts, prefix)], check=True)
-    shots = sorted(f for f in os.listdir(artifacts) if f.startswith(prefix + "-") and f.endswith(".png"))
+    shots = sorted(f for f in os.listdir(artifacts) if mine.match(f))
     for shot in shots:
         image = Image.open(os.path.join(artifacts, shot)).convert("L")
         w, h = image.size

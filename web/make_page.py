@@ -71,7 +71,7 @@ def woff2(path: pathlib.Path) -> bytes:
 
 
 # The page's modules, in the order each needs the ones before it.
-MODULES = ["text.js", "clocks.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
+MODULES = ["text.js", "clocks.js", "resample.js", "reach.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
            "endings.js", "main.js"]
 
 
@@ -90,17 +90,18 @@ def constants_from(header: str) -> str:
 
 
 def module_text(path: pathlib.Path) -> str:
-    """A module as the page carries it: without its licence lines and
-    whole-line comments (the sources keep them), and without the export
-    that only Node's test runner uses."""
+    """A module as the page carries it: without its licence lines, whole-line
+    comments and indentation (the sources keep them; the page must stay
+    small), and without the export that only Node's test runner uses. Line
+    breaks stay, so the script reads the same."""
     kept = []
     for line in path.read_text(encoding="utf-8").splitlines():
         stripped = line.strip()
-        if stripped.startswith("//") or stripped.startswith('if (typeof module === "object")'):
+        if not stripped or stripped.startswith("//") or stripped.startswith('if (typeof module === "object")'):
             continue
         if stripped == '"use strict";':
             continue
-        kept.append(line)
+        kept.append(stripped)
     return "\n".join(kept) + "\n"
 
 

@@ -4,7 +4,9 @@
 """Figures of bremora.html in one headless Chromium, medians of alternated
 runs. Prints figures; judges nothing.
 
-    /usr/bin/python3 bench/web/page_bench.py build-web/bremora.html [RUNS]
+    /usr/bin/python3 bench/web/page_bench.py build-web/bremora.html [RUNS] [WIDTHxHEIGHT]
+
+The viewport is 1920 x 1080 unless given: the page fitted to a projector.
 
 - first frame of the menu after navigation (first contentful paint), against
   a bare static page holding the same elements, styles and font and no
@@ -73,9 +75,11 @@ def median(values):
 def main():
     html = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    viewport = tuple(int(v) for v in (sys.argv[3] if len(sys.argv) > 3 else "1920x1080").split("x"))
     size = os.path.getsize(html)
 
-    with Page(html) as page:
+    with Page(html, size=viewport) as page:
+        scale = page.scale()
         bare = page.js(BARE_PAGE)
         with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False, encoding="utf-8") as f:
             f.write(bare)
@@ -109,7 +113,8 @@ def main():
             worst.append(max(abs(t - (start + (i + 1) * 250)) for i, t in enumerate(times)))
     os.unlink(bare_path)
 
-    print("bremora.html: %d bytes (%.0f KB)" % (size, size / 1024))
+    print("bremora.html: %d bytes (%.0f KB); viewport %d x %d, windows at scale %g"
+          % (size, size / 1024, viewport[0], viewport[1], scale))
     print("first frame of the menu: %.1f ms (bare static page: %.1f ms; ratio %.2f), medians of %d alternated runs"
           % (median(ours), median(theirs), median(ours) / median(theirs), runs))
     print("click on document 2 to its first frame: %.1f ms median, %.1f ms worst of %d"

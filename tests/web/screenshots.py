@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Pictures of bremora.html in headless Chromium for the documentation,
-beside the desktop ones: each window's client area as docs/web-*.png, and the
-whole page with document 1 open.
+beside the desktop ones: each window's client area as docs/web-*.png, the
+whole page with document 1 open, and the whole page with document 2's run
+over on a projector, a tablet and a phone (docs/page-WxH.png).
 
     /usr/bin/python3 tests/web/screenshots.py build-web/bremora.html docs
 
@@ -37,9 +38,26 @@ def document1(page, out, serum, name):
     wait_for(lambda: page.open_dialog() is None, 2, "document 1 did not close")
 
 
+SCREENS = [(1920, 1080), (1024, 768), (360, 640)]
+
+
+def screens(html, out):
+    for size in SCREENS:
+        with Page(html, size=size) as page:
+            page.click("Form3", "Command2")
+            for button in SET_UPS["C"] + ["cmdGO"]:
+                page.click("Form2", button)
+            wait_for(lambda: page.shown("Form2", "Shape1", 38), 12, "the run did not finish")
+            wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
+                                     ".dataset.exact === 'yes'"), 5, "the grid was not drawn for its size")
+            page.js("document.activeElement.blur()")
+            page.screenshot(os.path.join(out, "page-%dx%d.png" % size))
+
+
 def main():
     html, out = sys.argv[1], sys.argv[2]
-    with Page(html) as page:
+    screens(html, out)
+    with Page(html, size=(800, 545)) as page:
         page.js("document.activeElement.blur()")
         page.screenshot(os.path.join(out, "web-menu.png"), "Form3")
         document1(page, out, 2, "dies")
@@ -54,7 +72,7 @@ def main():
             page.js("document.querySelector('dialog.window[open]').close()")
             wait_for(lambda: page.open_dialog() is None, 2, "document 2 did not close")
     for name in sorted(os.listdir(out)):
-        if name.startswith("web-"):
+        if name.startswith(("web-", "page-")):
             print(name)
 
 

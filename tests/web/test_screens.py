@@ -92,6 +92,8 @@ def test_every_window_fits_the_screen(open_page, size):
                 # Along the side that binds, document 2 fills the screen but for the margins and strip.
                 cover = max(window["width"] / width, window["height"] / height)
                 assert cover >= 0.8, "document 2 covers %.0f %% at %s" % (cover * 100, size)
+                wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
+                                         ".dataset.exact === 'yes'"), 5, "the grid was never drawn for its size")
                 widths = grid_lines(page, scale)
                 assert len(widths) == 19, "the grid shows %d vertical lines at %g" % (len(widths), scale)
                 assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
@@ -163,6 +165,31 @@ def button(form, control, index=None):
     return css + ('[data-index="%d"]' % index if index is not None else "")
 
 
+def touch(page, kind, points):
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+
+def test_pinch_magnifies_and_back(open_page):
+    with open_page(size=(1024, 768)) as page:
+        enable_touch(page)
+        fitted = page.scale()
+        page.click("Form3", "Command2")
+        # Two fingers moving apart by half as much again: two steps up.
+        touch(page, "touchStart", [(400, 400), (500, 400)])
+        for spread in range(100, 160, 5):
+            touch(page, "touchMove", [(450 - spread / 2, 400), (450 + spread / 2, 400)])
+        touch(page, "touchEnd", [])
+        assert page.scale() > fitted, "a pinch outwards left the scale at %g" % page.scale()
+        magnified = page.scale()
+        touch(page, "touchStart", [(300, 400), (600, 400)])
+        for spread in range(300, 40, -10):
+            touch(page, "touchMove", [(450 - spread / 2, 400), (450 + spread / 2, 400)])
+        touch(page, "touchEnd", [])
+        assert page.scale() == fitted, "a pinch inwards from %g gave %g, fitted %g" % (
+            magnified, page.scale(), fitted)
+
+
 def test_a_tap_is_one_click(open_page):
     with open_page(size=(1024, 768)) as page:
         enable_touch(page)
@@ -205,6 +232,19 @@ def test_a_tap_is_one_click(open_page):
         assert not page.shown("Form2", "Shape1", 38), "the tap on Recommencer did nothing"
 
 
+# Each button's reach: its own box, or the tap area round it where it has one.
+REACH = """
+    const out = {};
+    for (const b of document.querySelectorAll(arguments[0])) {
+        let r = b.getBoundingClientRect();
+        const tap = b.previousElementSibling;
+        if (tap && tap.classList.contains('tap') && !tap.hidden) r = tap.getBoundingClientRect();
+        const name = (b.dataset.control || b.className || b.textContent) + (b.dataset.index ?? '');
+        out[name] = [r.width, r.height];
+    }
+    return out;"""
+
+
 def test_hit_areas_on_a_tablet(open_page):
     """At the fitted scale of a 1024 x 768 tablet every button, the close box
     and the zoom buttons are at least 24 x 24 CSS pixels."""
@@ -213,23 +253,10 @@ def test_hit_areas_on_a_tablet(open_page):
         for opener in ("Command1", "Command2"):
             page.click("Form3", opener)
             page.js("document.querySelectorAll('.window [data-control]').forEach(e => e.hidden = false)")
-            sizes.update(page.js("""
-                const out = {};
-                for (const b of document.querySelectorAll('.window button, #zoom button')) {
-                    const r = b.getBoundingClientRect();
-                    const name = (b.dataset.control || b.className || b.textContent) + (b.dataset.index ?? '');
-                    out[name] = [r.width, r.height];
-                }
-                return out;"""))
+            sizes.update(page.js(REACH, ".window button, #zoom button"))
             page.keys(Keys.ESCAPE)
             wait_for(lambda: page.open_dialog() is None, 2, "the document did not close")
-        sizes.update(page.js("""
-            const out = {};
-            for (const b of document.querySelectorAll('[data-form=Form3] button')) {
-                const r = b.getBoundingClientRect();
-                out['menu ' + b.dataset.control] = [r.width, r.height];
-            }
-            return out;"""))
+        sizes.update({"menu " + k: v for k, v in page.js(REACH, "[data-form=Form3] button").items()})
         small = {name: size for name, size in sizes.items() if size[0] < 24 or size[1] < 24}
         assert not small, "below 24 x 24: %s" % small
         print("hit areas at 1024 x 768:", sorted(sizes.items(), key=lambda item: item[1][0] * item[1][1])[:4])

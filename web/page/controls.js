@@ -6,7 +6,10 @@
 // scale, and what a screen reader says of them.
 "use strict";
 
-function BremoraControls(page, text, measure) {
+function BremoraControls(page, text, measure, resample, reach) {
+  // The least size a finger or a pen needs to tap, in CSS pixels.
+  const TAP = 24;
+
   const ALIGN_NAMES = {};
   ALIGN_NAMES[Align.Left] = "left";
   ALIGN_NAMES[Align.Right] = "right";
@@ -71,8 +74,42 @@ function BremoraControls(page, text, measure) {
     el.dataset.control = name;
     if (index >= 0) el.dataset.index = index;
     c.el = el;
+    c.parentId = parentId;
     page.controls.set(id, c);
+    if (kind === Kind.Button) {
+      // Round a small button, the area a tap may land in: under the button,
+      // clicking it as the button itself would.
+      c.tap = document.createElement("span");
+      c.tap.className = "tap";
+      c.tap.setAttribute("aria-hidden", "true");
+      c.tap.style.zIndex = z;
+      c.tap.hidden = true;
+      c.tap.addEventListener("click", function () {
+        if (c.el.hidden || page.ended) return;
+        c.el.focus();
+        c.el.click();
+      });
+      parent.appendChild(c.tap);
+    }
     parent.appendChild(el);
+  }
+
+  // The tap areas of the buttons that share a container, after one moved.
+  function placeTapAreas(parentId, formId) {
+    const buttons = [];
+    for (const c of page.controls.values())
+      if (c.kind === Kind.Button && c.formId === formId && c.parentId === parentId) buttons.push(c);
+    if (!buttons.length) return;
+    const container = buttons[0].el.parentElement;
+    const width = parseFloat(container.style.width);
+    const height = parseFloat(container.style.height);
+    for (const c of buttons) {
+      const others = buttons.filter(function (o) { return o !== c; }).map(function (o) { return o.box; });
+      const box = reach.tapBox(c.box, TAP, width, height, others);
+      c.tapShown = !!box;
+      c.tap.hidden = !box || c.el.hidden;
+      if (box) setBoxStyle(c.tap, box.x, box.y, box.w, box.h);
+    }
   }
 
   function setBox(id, x, y, w, h) {
@@ -80,6 +117,7 @@ function BremoraControls(page, text, measure) {
     if (!c) return;
     c.box = { x: x, y: y, w: w, h: h };
     placeAndDraw(c);
+    if (c.kind === Kind.Button) placeTapAreas(c.parentId, c.formId);
   }
 
   function setFont(id, font, centres) {
@@ -181,6 +219,7 @@ function BremoraControls(page, text, measure) {
     if (!c) return;
     const next = visible ? null : page.windowsModule.leaveHidden(c);
     c.el.hidden = !visible;
+    if (c.tap) c.tap.hidden = !visible || !c.tapShown;
     if (next) next.focus();
   }
 
@@ -205,11 +244,15 @@ function BremoraControls(page, text, measure) {
   // The drawing for the screen pixels one picture pixel covers (the scale
   // times the screen's own density), among those the page carries, declared
   // at the density that makes it show at the picture's size times the scale.
+  // Between those densities a drawing with lines that must stay even (the
+  // grid, the markers) is resampled by area to the exact screen size.
   function showPicture(c) {
     const el = c.el;
     const file = c.file;
     const dense = file && BremoraAssets.dense[file];
-    const density = dense && page.scale * (window.devicePixelRatio || 1) > 1 + 1e-6 ? 2 : 1;
+    const screenDensity = window.devicePixelRatio || 1;
+    const ratio = page.scale * screenDensity;
+    const density = dense && ratio > 1 + 1e-6 ? 2 : 1;
     const source = file ? (density === 2 ? dense : BremoraAssets.pictures[file]) : "";
     if (source) {
       el.src = source;
@@ -221,6 +264,45 @@ function BremoraControls(page, text, measure) {
     // A denser drawing is reduced smoothly; a picture drawn once keeps its pixels.
     el.classList.toggle("dense", !!dense);
     el.style.visibility = file ? "" : "hidden";
+    const exact = !dense || Math.abs(ratio - density) < 1e-6;
+    el.dataset.exact = exact ? "yes" : "no";
+    if (!exact) drawExactly(c, source, density, ratio, screenDensity);
+  }
+
+  const resampled = new Map(); // "<density>|<ratio>|<file>" -> data URL
+  function drawExactly(c, source, density, ratio, screenDensity) {
+    const file = c.file;
+    const key = density + "|" + ratio + "|" + file;
+    const show = function (url) {
+      // Only if the control still shows this picture at this size.
+      if (c.file !== file || page.scale * (window.devicePixelRatio || 1) !== ratio) return;
+      c.el.src = url;
+      c.el.srcset = url + " " + screenDensity + "x";
+      c.el.dataset.exact = "yes";
+    };
+    if (resampled.has(key)) {
+      show(resampled.get(key));
+      return;
+    }
+    const img = new Image();
+    img.onload = function () {
+      const canvas = document.createElement("canvas");
+      canvas.width = img.naturalWidth;
+      canvas.height = img.naturalHeight;
+      const context = canvas.getContext("2d");
+      context.drawImage(img, 0, 0);
+      const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
+      const width = Math.max(1, Math.round(img.naturalWidth / density * ratio));
+      const height = Math.max(1, Math.round(img.naturalHeight / density * ratio));
+      const out = new ImageData(resample.resample(pixels.data, canvas.width, canvas.height, width, height),
+                                width, height);
+      canvas.width = width;
+      canvas.height = height;
+      context.putImageData(out, 0, 0);
+      resampled.set(key, canvas.toDataURL());
+      show(resampled.get(key));
+    };
+    img.src = source;
   }
 
   function setSpoken(id, role, name, description) {

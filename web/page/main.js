@@ -37,7 +37,7 @@ var BremoraPage = (function () {
     tick: function (id) { if (!page.ended) page.program.tick(id); },
   });
   page.windowsModule = BremoraWindows(page);
-  page.controlsModule = BremoraControls(page, text, measure);
+  page.controlsModule = BremoraControls(page, text, measure, BremoraResample(), BremoraReach());
   const zoom = BremoraZoom(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);

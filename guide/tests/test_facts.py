@@ -1,0 +1,63 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The statements the guide makes about the program, read from the numbers
+guide_data prints: what they say today, and a guide that refuses to be
+written when a rule of a document no longer bears its text out."""
+
+import copy
+
+import pytest
+
+import pages
+from facts import Document1, Document2, GuideError
+
+
+@pytest.fixture(scope="module")
+def data():
+    return pages.load_data()
+
+
+def test_what_the_guide_states_today(data):
+    values = Document2(data).values()
+    assert values["b_peak_days"] == "aux jours 14 et 15"          # a two-day top: both days are right
+    assert values["a2_max"] == "32" and values["a2_switch_max"] == "34"
+    assert values["primary_peak"] == "18,2" and values["primary_peak_read"] == "17,9"
+    assert values["weak_max"] == "10 jours" and values["strong_min"] == "12 jours"
+    assert Document1(data).values()["sheet_runs"] == "20"
+
+
+def run(data, setup):
+    return next(s for s in data["document2"]["setups"] if s["name"] == setup)
+
+
+def tetanus_serum_fails(data):
+    for r in data["document1"]["runs"]:
+        if r["serum"] == "Animal guéri du tétanos" and r["culture"] == "Bacille tétanique":
+            r["day4"] = r["day6"] = "dead"
+
+
+def secondary_responses_differ(data):
+    data["document2"]["delays"][-1]["heights"][-5] += 500
+
+
+def b_becomes_strong(data):
+    run(data, "B")["heights"][14:16] = [3360, 3360]
+
+
+def c_keeps_no_memory(data):
+    heights = run(data, "C")["heights"]
+    heights[16:] = [60] * len(heights[16:])
+
+
+@pytest.mark.parametrize("spoil, message", [
+    (tetanus_serum_fails, "Animal guéri du tétanos with Bacille tétanique"),
+    (secondary_responses_differ, "every strong response peaks the same"),
+    (b_becomes_strong, "B is a weak response"),
+    (c_keeps_no_memory, "C is a strong response"),
+], ids=["serum-stops-protecting", "strong-responses-differ", "close-injections-give-memory", "no-secondary-response"])
+def test_a_changed_rule_stops_the_guide(data, spoil, message):
+    spoilt = copy.deepcopy(data)
+    spoil(spoilt)
+    with pytest.raises(GuideError, match=message):
+        pages.pages(spoilt)

@@ -1,0 +1,54 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""WebKitGTK, the engine of Safari and of every browser on an iPad, opens the
+page from file:// and runs document 2: WebKitWebDriver drives MiniBrowser,
+which needs a display (the test command runs it under Xvfb)."""
+
+import glob
+import os
+import time
+
+import pytest
+from selenium import webdriver
+from selenium.webdriver.webkitgtk.options import Options
+
+from web_e2e import selector, twips_box, wait_for
+
+
+@pytest.fixture
+def webkit():
+    browsers = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
+    assert browsers, "no MiniBrowser (apt-get install webkit2gtk-driver)"
+    options = Options()
+    options.binary_location = browsers[0]
+    options.add_argument("--automation")
+    options.add_argument("--geometry=1024x768")
+    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    yield driver
+    driver.quit()
+
+
+def test_document2_in_webkit(webkit, page_file, model):
+    webkit.get("file://" + page_file)
+    js = webkit.execute_script
+    wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 10,
+             "the menu never appeared")
+    webkit.find_element("css selector", selector("Form3", "Command2")).click()
+    wait_for(lambda: js("return !!document.querySelector('.window ' + arguments[0])", selector("Form2")), 5,
+             "document 2 did not open")
+    webkit.find_element("css selector", selector("Form2", "cmdGO")).click()
+    last = selector("Form2", "Shape1", 38)
+    wait_for(lambda: js("return !document.querySelector(arguments[0]).hidden", last), 20,
+             "the bar of day 38 never came")
+    time.sleep(0.5)
+    scale = js("return BremoraPage.scale()")
+    got = js("""
+        return Array.from({length: 39}, (_, i) => {
+            const el = document.querySelector('[data-form=Form2] [data-control=Shape1][data-index="' + i + '"]');
+            return {x: parseFloat(el.style.left), y: parseFloat(el.style.top), w: parseFloat(el.style.width),
+                    h: parseFloat(el.style.height), visible: !el.hidden};
+        });""")
+    expected = [dict(twips_box(b["left"], b["top"], b["width"], b["height"], scale), visible=b["visible"])
+                for b in model["A"]]
+    assert got == expected, "WebKit's curve differs from the model"
