@@ -96,6 +96,17 @@ void QtToolkit::end() {
     QCoreApplication::exit(exitCode_);
 }
 
+void QtToolkit::magnify(Magnify step) {
+    constexpr int LeastPercent = 50;
+    constexpr int MostPercent = 300;
+    const int percent = magnified(zoomPercent_, step, LeastPercent, MostPercent);
+    if (percent == zoomPercent_ || ended_)
+        return;
+    zoomPercent_ = percent;
+    for (QtFormWindow* window : windows_)
+        window->rescale();
+}
+
 void QtToolkit::deliverClick(Control& control) {
     delivery_.click(control);
 }

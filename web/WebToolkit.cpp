@@ -75,7 +75,7 @@ WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), too
         int parent = 0;
         if (const Control* frame = control.container())
             parent = views_[static_cast<std::size_t>(frame->order())]->id();
-        view->open(parent, z);
+        view->createElement(parent, z);
         control.attachView(view.get());
         views_[order] = std::move(view);
     }

@@ -8,22 +8,24 @@ name; document 2's buttons, its injection marker and, after a run, the
 description of its chart; document 1's bank buttons and, after a losing run,
 its result picture named "Souris morte"; the two outcomes announced."""
 
-import os
 import time
 
 import gi
+import pytest
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from bremora_e2e import Failure, check, run  # noqa: E402
+from bremora_e2e import Failure  # noqa: E402
 from keyboard_support import keys  # noqa: E402
 
 # Qt offers its tree to AT-SPI when a screen reader is running; here nothing
 # else tells it one is.
-os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-os.environ.setdefault("LC_ALL", "C.UTF-8")
+READ_ALOUD = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+# How long a question to the program over D-Bus may take (ms). The library's
+# own 0.8 s is lost on a busy machine, and with it the event being read.
+DBUS_PATIENCE = 30000
 
 MENU_BUTTONS = [
     "document 1  -  injecter divers serums et agents pathogènes",
@@ -53,12 +55,14 @@ class ScreenReader:
             self.listener.register(event)
 
     def _heard(self, event):
+        if event.type != "object:state-changed:showing" or event.detail1 != 1:
+            return
         try:
-            if (event.type == "object:state-changed:showing" and event.detail1 == 1
-                    and event.source.get_role() == Atspi.Role.NOTIFICATION):
+            if event.source.get_role() == Atspi.Role.NOTIFICATION:
                 self.announcements.append(event.source.get_name())
-        except GLib.Error:
-            pass
+        except GLib.Error as error:
+            # Kept, so that a lost announcement is told apart from none.
+            self.announcements.append(f"(not read: {error.message})")
 
     def pump(self, seconds=0.0):
         """Lets the registry deliver its events for a while."""
@@ -71,7 +75,7 @@ class ScreenReader:
                 return
             time.sleep(0.02)
 
-    def application(self, name="Bremora", timeout=20.0):
+    def application(self, name="Bremora", timeout=60.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.pump(0.1)
@@ -81,7 +85,7 @@ class ScreenReader:
                     return app
         raise Failure(f"no application '{name}' in the accessibility tree")
 
-    def window(self, app, name, timeout=10.0):
+    def window(self, app, name, timeout=60.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.pump(0.1)
@@ -91,14 +95,14 @@ class ScreenReader:
                     return window
         raise Failure(f"no window '{name}' in the accessibility tree")
 
-    def wait_for(self, condition, what, timeout=20.0):
+    def wait_for(self, condition, what, timeout=60.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.pump(0.1)
             value = condition()
             if value:
                 return value
-        raise Failure(f"not within {timeout} s: {what}")
+        raise Failure(f"not within {timeout} s: {what() if callable(what) else what}")
 
 
 def showing(accessible):
@@ -128,8 +132,8 @@ def named(root, role, name=None):
 
 def one(root, role, name=None):
     matches = named(root, role, name)
-    check(len(matches) == 1, f"{len(matches)} objects of role {role} named {name!r}: "
-                             f"{[o.name for o in named(root, role)]}")
+    assert len(matches) == 1, (
+        f"{len(matches)} objects of role {role} named {name!r}: {[o.name for o in named(root, role)]}")
     return matches[0]
 
 
@@ -146,20 +150,29 @@ def press(reader, window, root, moves, name, description=""):
     screen reader would speak, and presses it with Return."""
     keys(window, *moves)
     reader.wait_for(lambda: focused(root) == (name, description),
-                    f"focus on {(name, description)} (it is on {focused(root)})", timeout=5.0)
+                    lambda: f"focus on {(name, description)} (it is on {focused(root)})")
     keys(window, "Return")
 
 
-def scenario(program):
-    reader = ScreenReader()
+@pytest.fixture
+def reader():
+    """A screen reader listening before the program starts: the registry must
+    be up by then, or Qt finds no bus to offer its tree on."""
+    Atspi.set_timeout(DBUS_PATIENCE, DBUS_PATIENCE)
+    pyatspi.Registry.getDesktop(0).childCount
+    return ScreenReader()
+
+
+def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch):
+    program = launch(env=READ_ALOUD)
     app = reader.application()
 
     # The menu: its three buttons by name, the first one focused.
     menu = reader.window(app, "Bremora")
     menu_window = program.window("Form3")
     buttons = [o.name for o in named(menu, pyatspi.ROLE_PUSH_BUTTON)]
-    check(buttons == MENU_BUTTONS, f"menu buttons {buttons}")
-    reader.wait_for(lambda: focused(menu) == (MENU_BUTTONS[0], ""), f"menu focus on {focused(menu)}", timeout=5.0)
+    assert buttons == MENU_BUTTONS, f"menu buttons {buttons}"
+    reader.wait_for(lambda: focused(menu) == (MENU_BUTTONS[0], ""), lambda: f"menu focus on {focused(menu)}")
     one(menu, pyatspi.ROLE_IMAGE, "Photographie au microscope d'un bacille")
 
     # Document 2 from the keyboard: injection 1 moved to day 4, then a run.
@@ -168,12 +181,11 @@ def scenario(program):
     window2 = program.window(DOCUMENT2)
     buttons = [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)]
     for name in ["<", ">", "2 injections", "Commencer"]:
-        check(name in buttons, f"document 2 has no button '{name}': {buttons}")
-    check("<<" not in buttons and ">>" not in buttons, f"hidden buttons are offered: {buttons}")
-    reader.wait_for(lambda: focused(document2) == ("<", ""), f"document 2 focus on {focused(document2)}",
-                    timeout=5.0)
+        assert name in buttons, f"document 2 has no button '{name}': {buttons}"
+    assert "<<" not in buttons and ">>" not in buttons, f"hidden buttons are offered: {buttons}"
+    reader.wait_for(lambda: focused(document2) == ("<", ""), lambda: f"document 2 focus on {focused(document2)}")
     chart = one(document2, pyatspi.ROLE_CHART)
-    check(chart.description == "Aucune barre n'est encore tracée.", f"chart before the run: {chart.description!r}")
+    assert chart.description == "Aucune barre n'est encore tracée.", f"chart before the run: {chart.description!r}"
     one(document2, pyatspi.ROLE_IMAGE, "Seringue de l'injection 1 : jour 2")
 
     press(reader, window2, document2, ["Tab"], ">")
@@ -186,12 +198,12 @@ def scenario(program):
         "the chart described up to day 38")
     # Injection on day 4: the primary response peaks five days later at 880,
     # which the quantity axis shows at about 18.
-    check("Plus grande quantité : 18, le jour 9." in description, f"chart after the run: {description!r}")
-    check("jour 38 : 1." in description, f"last bar not described: {description!r}")
+    assert "Plus grande quantité : 18, le jour 9." in description, f"chart after the run: {description!r}"
+    assert "jour 38 : 1." in description, f"last bar not described: {description!r}"
     reader.wait_for(lambda: any(a.startswith("Courbe terminée au jour 38.") for a in reader.announcements),
-                    f"the end of the curve announced (heard: {reader.announcements})", timeout=5.0)
-    check("Recommencer" in [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)],
-          "Recommencer is not offered after the run")
+                    lambda: f"the end of the curve announced (heard: {reader.announcements})")
+    assert "Recommencer" in [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)], (
+        "Recommencer is not offered after the run")
     keys(window2, "Escape")
     program.window_gone(DOCUMENT2)
     program.window("Form3")  # back to the menu, which has the keyboard again
@@ -201,15 +213,16 @@ def scenario(program):
     document1 = reader.window(app, DOCUMENT1)
     window1 = program.window(DOCUMENT1)
     buttons = [o.name for o in named(document1, pyatspi.ROLE_PUSH_BUTTON)]
-    check(sorted(buttons) == sorted(["Banque de culture de micro-organismes", "Banque de sérums",
-                                     "Lancer une manipulation"]), f"document 1 at load offers {buttons}")
+    assert sorted(buttons) == sorted(["Banque de culture de micro-organismes", "Banque de sérums",
+                                      "Lancer une manipulation"]), (
+        f"document 1 at load offers {buttons}")
     press(reader, window1, document1, [], "Banque de sérums")
     reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Tube à essai : Animal guéri du tétanos"),
                     "the serum bank's tubes by name")
     uses = sorted(o.description for o in named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"))
-    check(uses == sorted(["Animal guéri de la diphtérie", "Animal guéri du tétanos",
-                          "Animal guéri de la tuberculose", "Animal n'ayant jamais été malade"]),
-          f"the serum bank's buttons are described as {uses}")
+    assert uses == sorted(["Animal guéri de la diphtérie", "Animal guéri du tétanos",
+                           "Animal guéri de la tuberculose", "Animal n'ayant jamais été malade"]), (
+        f"the serum bank's buttons are described as {uses}")
     press(reader, window1, document1, ["shift+Tab"], "Utiliser", "Animal guéri du tétanos")
     reader.wait_for(lambda: not named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"), "the bank closed")
     press(reader, window1, document1, ["Tab", "Tab"], "Banque de culture de micro-organismes")
@@ -224,21 +237,15 @@ def scenario(program):
                     "the serum's syringe by name")
     one(document1, pyatspi.ROLE_IMAGE, "Seringue : Bacille diphtérique")
     reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Souris morte"),
-                    "the result picture named 'Souris morte'", timeout=15.0)
-    reader.wait_for(lambda: named(document1, pyatspi.ROLE_LABEL, "t = 6 jours"), "the counter at t = 6 jours",
-                    timeout=10.0)
-    check("La souris est morte." in reader.announcements, f"the death was not announced: {reader.announcements}")
+                    "the result picture named 'Souris morte'")
+    reader.wait_for(lambda: named(document1, pyatspi.ROLE_LABEL, "t = 6 jours"), "the counter at t = 6 jours")
+    reader.wait_for(lambda: "La souris est morte." in reader.announcements,
+                    lambda: f"the death announced (heard: {reader.announcements})")
     keys(window1, "Escape")
     program.window_gone(DOCUMENT1)
     program.window("Form3")  # back to the menu, which has the keyboard again
 
     press(reader, menu_window, menu, ["Tab", "Tab"], "X")
     status = program.wait_exit()
-    check(status == 0, f"exit status {status} after X")
+    assert status == 0, f"exit status {status} after X"
 
-
-if __name__ == "__main__":
-    # The registry must be up before the program starts, or Qt finds no bus to
-    # offer its tree on.
-    pyatspi.Registry.getDesktop(0).childCount
-    run(scenario)

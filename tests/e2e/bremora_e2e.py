@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Shared steps of the end-to-end tests: the real bremora under Xvfb, driven
-from outside with xdotool as a pupil would, and looked at through screenshots."""
+"""Shared steps of the end-to-end tests: a virtual screen (Xvfb), the real
+bremora on it, driven from outside with xdotool as a pupil would, and looked
+at through screenshots. The pytest fixtures in conftest.py use these; the
+screenshot tools of the documentation use them too."""
 
 import os
 import subprocess
-import sys
 import time
 
 from PIL import Image
@@ -18,54 +19,85 @@ def px(twips):
     return round(twips / TWIPS_PER_PIXEL)
 
 
-class Failure(Exception):
-    pass
+class Failure(AssertionError):
+    """What the program showed, or did not show, in time."""
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+def until(condition, what, timeout, pause=0.1):
+    """Waits until condition() gives a true value and returns it. The timeout
+    only ends a wait for something that never comes; a busy machine that
+    brings it late is still in time."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Failure(f"not within {timeout} s: {what}")
+        time.sleep(pause)
+
+
+class VirtualScreen:
+    """A private Xvfb of the given size, on a display number it picks itself."""
+
+    def __init__(self, screen="1024x768x24"):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        os.close(write)
+        number = b""
+        with os.fdopen(read, "rb") as answer:
+            while not number.endswith(b"\n"):
+                piece = answer.read(1)
+                if not piece:
+                    raise RuntimeError("Xvfb did not start: " + self.process.stderr.read().decode(errors="replace"))
+                number += piece
+        self.display = ":" + number.decode().strip()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stderr.close()
 
 
 class Program:
-    """One run of the program under test."""
+    """One run of the program under test. With stdin=True its standard input
+    is a pipe (the test build that writes captions reads it)."""
 
-    def __init__(self, binary, env=None):
+    def __init__(self, binary, env=None, stdin=False):
         environment = dict(os.environ)
         environment.pop("QT_QPA_PLATFORM", None)
         environment.setdefault("LC_ALL", "C.UTF-8")
         if env:
             environment.update(env)
         self.process = subprocess.Popen([binary], env=environment,
+                                        stdin=subprocess.PIPE if stdin else None,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.artifacts = os.environ.get("E2E_ARTIFACTS", "/tmp/bremora-e2e")
         os.makedirs(self.artifacts, exist_ok=True)
+        self._ended = None
 
     # --- windows -------------------------------------------------------------
-    def window(self, title, timeout=20.0):
+    def window(self, title, timeout=60.0):
         """The X window id of the visible window with exactly this title."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            check(self.process.poll() is None, f"the program ended while waiting for '{title}'")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                   capture_output=True, text=True)
-            ids = found.stdout.split()
-            if ids:
-                # Give the window a moment to paint its first frame.
-                time.sleep(0.3)
-                return ids[-1]
-            time.sleep(0.1)
-        raise Failure(f"no window titled '{title}' within {timeout} s")
+        def shown():
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended while waiting for '{title}'")
+            return visible_windows(title)
 
-    def window_gone(self, title, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                   capture_output=True, text=True)
-            if not found.stdout.split():
-                return
-            time.sleep(0.1)
-        raise Failure(f"window '{title}' still shown after {timeout} s")
+        ids = until(shown, f"a window titled '{title}'", timeout)
+        # Give the window a moment to paint its first frame.
+        time.sleep(0.3)
+        return ids[-1]
+
+    def window_gone(self, title, timeout=60.0):
+        until(lambda: not visible_windows(title), f"window '{title}' gone", timeout)
 
     @staticmethod
     def geometry(window):
@@ -86,7 +118,7 @@ class Program:
         """Clicks the centre of a control given by its layout position in twips."""
         self.click(window, px(container[0] + left + width / 2), px(container[1] + top + height / 2))
 
-    def focus(self, window, timeout=10.0):
+    def focus(self, window, timeout=30.0):
         """Gives the window the keyboard focus and waits until the X server
         has it there. Under bare Xvfb there is no window manager to activate
         windows, so the focus is set directly."""
@@ -118,8 +150,21 @@ class Program:
             image.save(path)
         return image
 
+    def screenshot_when(self, name, window, condition, timeout=30.0):
+        """Screenshots until one satisfies condition(shot), or the timeout
+        passes; returns the last. A click or a key reaches the program and is
+        painted later on a busy machine: the checks that follow look at the
+        screen once it has caught up, and still fail with their own message
+        if it never does."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot(name, window)
+            if condition(shot) or time.monotonic() >= deadline:
+                return shot
+            time.sleep(0.2)
+
     # --- ending --------------------------------------------------------------
-    def wait_exit(self, timeout=10.0):
+    def wait_exit(self, timeout=60.0):
         try:
             self.process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -127,11 +172,21 @@ class Program:
         return self.process.returncode
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        out, err = self.process.communicate()
-        return out.decode(errors="replace"), err.decode(errors="replace")
+        """Ends the program if it still runs; its standard output and error,
+        read to their end the first time."""
+        if self._ended is None:
+            if self.process.poll() is None:
+                self.process.kill()
+                self.process.wait()
+            out, err = self.process.communicate()
+            self._ended = out.decode(errors="replace"), err.decode(errors="replace")
+        return self._ended
+
+
+def visible_windows(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
 
 
 def focused_window():
@@ -139,33 +194,11 @@ def focused_window():
     return out.stdout.strip()
 
 
-def wait_for_focus(window, timeout=10.0):
+def wait_for_focus(window, timeout=30.0):
     """Waits until the X keyboard focus is on this window."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if focused_window() == window:
-            return
-        time.sleep(0.05)
-    raise Failure(f"the keyboard focus is on window {focused_window()}, not on {window}")
+    until(lambda: focused_window() == window,
+          f"the keyboard focus on window {window} (it is on {focused_window()})", timeout, pause=0.05)
 
 
 def close_enough(colour, expected, tolerance=8):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
-
-
-def run(scenario):
-    """Runs one scenario against the binary named on the command line and
-    reports in the plain 'N passed, N failed' form."""
-    binary = sys.argv[1]
-    program = Program(binary)
-    try:
-        scenario(program)
-    except Failure as failure:
-        out, err = program.stop()
-        print(f"FAILED: {failure}")
-        if err.strip():
-            print("program stderr:\n" + err)
-        print("0 passed, 1 failed")
-        sys.exit(1)
-    program.stop()
-    print("1 passed, 0 failed")

@@ -11,10 +11,7 @@ import time
 
 from PIL import Image
 
-from bremora_e2e import check, close_enough, px, run
-
-# Accented window titles are matched by xdotool in a UTF-8 locale only.
-os.environ.setdefault("LC_ALL", "C.UTF-8")
+from bremora_e2e import close_enough, px, until
 
 TITLE = "document 1 - injecter divers sérums et agents pathogènes"
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
@@ -61,7 +58,8 @@ def region(shot, box):
 
 def choose(program, window, bank, utiliser, name):
     program.click_twips(window, *bank)
-    shot = program.screenshot(name, window)
+    # Once the bank's panel covers the grey window.
+    shot = program.screenshot_when(name, window, lambda s: not close_enough(s.getpixel((300, 300)), GREY))
     program.click_twips(window, *utiliser, container=BANKS)
     return shot
 
@@ -71,19 +69,21 @@ def watch(program, window, name, healthy, dead):
     program.click_twips(window, *CMDEXP)
     program.click_twips(window, *CMDINJECTER, container=FRMEXP)
     injected = time.monotonic()
-    # Wait for the clock to stop: the counter no longer changes over 1.5 s.
-    previous = None
-    deadline = injected + 30
-    while True:
-        check(time.monotonic() < deadline, "the day counter never stopped")
+    # Wait for the clock to stop: the counter the same on three screenshots
+    # over more than two days of the clock, so that a program held up for a
+    # moment by a busy machine is not taken for a stopped one.
+    seen = []
+
+    def stopped():
         shot = program.screenshot(name, window)
-        counter = region(shot, COMPTEUR)
-        if counter == previous:
-            break
-        previous = counter
-        time.sleep(1.5)
+        seen.append((time.monotonic(), region(shot, COMPTEUR)))
+        recent = [entry for entry in seen if entry[0] >= seen[-1][0] - 2.5]
+        steady = all(entry[1] == seen[-1][1] for entry in recent)
+        return shot if steady and seen[-1][0] - recent[0][0] >= 2.0 and len(recent) >= 3 else None
+
+    shot = until(stopped, "the day counter stopped", timeout=120, pause=0.5)
     # Six one-second days cannot be over sooner, however fast the machine.
-    check(time.monotonic() - injected >= 5.5, "the counter stopped before day 6")
+    assert time.monotonic() - injected >= 5.5, "the counter stopped before day 6"
     if shows(shot, dead, IMGRESULT) > 0.98:
         return "dead", shot
     if shows(shot, healthy, IMGRESULT) > 0.98:
@@ -91,7 +91,7 @@ def watch(program, window, name, healthy, dead):
     return "neither", shot
 
 
-def scenario(program):
+def test_one_serum_lets_the_mouse_die_another_saves_it(program):
     healthy = drawing("form1_imgdepart.gif")
     dead = drawing("form1_imgdead.gif")
 
@@ -99,42 +99,42 @@ def scenario(program):
     program.click_twips(menu, *COMMAND1)
     window = program.window(TITLE)
     x, y, width, height = program.geometry(window)
-    check((width, height) == (586, 443), f"document 1 is {width} x {height}, expected 586 x 443")
-    check(abs(x - (1024 - 586) // 2) <= 1 and abs(y - (768 - 443) // 2) <= 1, f"document 1 at {x},{y} is not centred")
+    assert (width, height) == (586, 443), f"document 1 is {width} x {height}, expected 586 x 443"
+    assert abs(x - (1024 - 586) // 2) <= 1 and abs(y - (768 - 443) // 2) <= 1, (
+        f"document 1 at {x},{y} is not centred")
     shot = program.screenshot("document1-load", window)
-    check(close_enough(shot.getpixel((300, 300)), GREY), "panels shown at load")
-    check(close_enough(shot.getpixel((5, 40)), (192, 192, 255)), "top buttons not lavender")
+    assert close_enough(shot.getpixel((300, 300)), GREY), "panels shown at load"
+    assert close_enough(shot.getpixel((5, 40)), (192, 192, 255)), "top buttons not lavender"
 
     # Serum bank: "Utiliser" under "Animal guéri du tétanos".
     shot = choose(program, window, CMDSERUM, UTILISER_TETANOS, "document1-serums")
-    check(close_enough(shot.getpixel((px(BANKS[0] + UTILISER_TETANOS[0]) + 4, px(BANKS[1] + 5160 + 247))),
-                       (255, 128, 0)), "the tetanus serum's button is not orange")
-    check(shows(shot, drawing("form1_tube2.gif"), (BANKS[0] + 2040, BANKS[1] + 1140)) > 0.98,
-          "the tetanus serum's tube is not shown")
+    orange = shot.getpixel((px(BANKS[0] + UTILISER_TETANOS[0]) + 4, px(BANKS[1] + 5160 + 247)))
+    assert close_enough(orange, (255, 128, 0)), "the tetanus serum's button is not orange"
+    assert shows(shot, drawing("form1_tube2.gif"), (BANKS[0] + 2040, BANKS[1] + 1140)) > 0.98, (
+        "the tetanus serum's tube is not shown")
     # Culture bank: "Utiliser" under "Bacille diphtérique".
     shot = choose(program, window, CMDMALADIE, UTILISER_DIPHTERIQUE, "document1-cultures")
-    check(shows(shot, drawing("form1_tube5.gif"), (BANKS[0] + 510, BANKS[1] + 915)) > 0.98,
-          "the diphtheria bacillus tube is not shown")
-    shot = program.screenshot("document1-chosen", window)
-    check(close_enough(shot.getpixel((300, 300)), GREY), "a bank is still shown after Utiliser")
+    assert shows(shot, drawing("form1_tube5.gif"), (BANKS[0] + 510, BANKS[1] + 915)) > 0.98, (
+        "the diphtheria bacillus tube is not shown")
+    shot = program.screenshot_when("document1-chosen", window,
+                                   lambda s: close_enough(s.getpixel((300, 300)), GREY))
+    assert close_enough(shot.getpixel((300, 300)), GREY), "a bank is still shown after Utiliser"
 
     outcome, shot = watch(program, window, "document1-dies", healthy, dead)
-    check(outcome == "dead", f"tetanus serum with diphtheria bacillus: the mouse is {outcome}, expected dead")
-    check(shows(shot, drawing("form1_seringue2.gif"), (FRMEXP[0] + 1665, FRMEXP[1] + 345)) > 0.98,
-          "the tetanus serum syringe is not shown in front")
+    assert outcome == "dead", f"tetanus serum with diphtheria bacillus: the mouse is {outcome}, expected dead"
+    assert shows(shot, drawing("form1_seringue2.gif"), (FRMEXP[0] + 1665, FRMEXP[1] + 345)) > 0.98, (
+        "the tetanus serum syringe is not shown in front")
 
     # The same culture with the diphtheria serum: a new run, the mouse lives.
     choose(program, window, CMDSERUM, UTILISER_DIPHTERIE, "document1-serums-again")
     outcome, shot = watch(program, window, "document1-lives", healthy, dead)
-    check(outcome == "healthy", f"diphtheria serum with diphtheria bacillus: the mouse is {outcome}, expected alive")
+    assert outcome == "healthy", (
+        f"diphtheria serum with diphtheria bacillus: the mouse is {outcome}, expected alive")
 
     # Esc closes the document (no window manager, hence no close box); X ends.
     program.key(window, "Escape")
     program.window_gone(TITLE)
     program.click_twips(menu, 6210, 30, 270, 255)
     status = program.wait_exit()
-    check(status == 0, f"exit status {status} after X")
+    assert status == 0, f"exit status {status} after X"
 
-
-if __name__ == "__main__":
-    run(scenario)

@@ -11,10 +11,7 @@ clears the curve and brings the injections back; Esc closes the window and
 import os
 import time
 
-from bremora_e2e import check, close_enough, px, run
-
-# Accented window titles are matched by xdotool in a UTF-8 locale only.
-os.environ.setdefault("LC_ALL", "C.UTF-8")
+from bremora_e2e import close_enough, px, until
 
 TITLE = "document 2 - Injections séparées dans le temps"
 PALE_YELLOW = (255, 255, 192)
@@ -68,71 +65,70 @@ def inside(shot, box):
     return shot.getpixel((px(left) + 6, px(top) + 6))
 
 
-def scenario(program):
+def test_two_injections_draw_their_curve_and_recommencer_clears_it(program):
     menu = program.window("Form3")
     program.click_twips(menu, *COMMAND2)
     document = program.window(TITLE)
     x, y, width, height = program.geometry(document)
-    check((width, height) == (649, 501), f"document 2 is {width} x {height}, expected 649 x 501")
+    assert (width, height) == (649, 501), f"document 2 is {width} x {height}, expected 649 x 501"
 
     shot = program.screenshot("document2-load", document)
-    check(red_top(shot)[0] is None, "a bar is shown before the run")
-    check(close_enough(inside(shot, CMDGO), LIGHT_GREEN), f"Commencer is {inside(shot, CMDGO)}")
-    check(close_enough(shot.getpixel((px(RECOMMENCER[0] + 1200), px(RECOMMENCER[1] + 285))), LIGHT_GREEN),
-          "Recommencer shows through Commencer")
+    assert red_top(shot)[0] is None, "a bar is shown before the run"
+    assert close_enough(inside(shot, CMDGO), LIGHT_GREEN), f"Commencer is {inside(shot, CMDGO)}"
+    assert close_enough(shot.getpixel((px(RECOMMENCER[0] + 1200), px(RECOMMENCER[1] + 285))), LIGHT_GREEN), (
+        "Recommencer shows through Commencer")
     first_at_load = marker_left(shot, blue=True)
-    check(marker_left(shot, blue=False) is None, "the second syringe is shown in one-injection mode")
+    assert marker_left(shot, blue=False) is None, "the second syringe is shown in one-injection mode"
 
     program.click_twips(document, *CMDDROITE)
     program.click_twips(document, *COMMAND1)
-    shot = program.screenshot("document2-set-up", document)
+    shot = program.screenshot_when("document2-set-up", document,
+                                   lambda s: marker_left(s, blue=False) is not None
+                                   and marker_left(s, blue=True) != first_at_load)
     first = marker_left(shot, blue=True)
     second = marker_left(shot, blue=False)
     # Markers stand at 465 p + 325 twips: 780 in the layout, then 1255 (p = 2) and 3580 (p = 7).
-    check(first is not None and first - first_at_load == px(1255) - px(780),
-          f"the first syringe moved from {first_at_load} to {first}, expected one column")
-    check(second is not None and second - first == px(3580) - px(1255),
-          f"the second syringe stands at {second}, expected five columns after the first at {first}")
+    assert first is not None and first - first_at_load == px(1255) - px(780), (
+        f"the first syringe moved from {first_at_load} to {first}, expected one column")
+    assert second is not None and second - first == px(3580) - px(1255), (
+        f"the second syringe stands at {second}, expected five columns after the first at {first}")
 
     program.click_twips(document, *CMDGO)
     # The bar of day 38, 60 twips high, shows when the run is over.
     last_bar = (px(9195) + 8, px(5055) - 2)
-    deadline = time.monotonic() + 40
-    while True:
+
+    def finished():
         shot = program.screenshot("document2-run", document)
-        if is_red(shot.getpixel(last_bar)):
-            break
-        check(time.monotonic() < deadline, "the bar of day 38 never came")
-        time.sleep(0.5)
+        return shot if is_red(shot.getpixel(last_bar)) else None
+
+    shot = until(finished, "the bar of day 38", timeout=120, pause=0.5)
     started = time.monotonic()
 
     top, column = red_top(shot)
     # Q peaks at 1070 on days 16 and 17: bars 1100 twips high from the 5055 line.
-    check(top == px(5055 - 1100), f"the highest bar starts at row {top}, expected {px(5055 - 1100)}")
-    check(px(4080) <= column < px(4312 + 240), f"the highest bar is at column {column}, not on days 16-17")
-    check(close_enough(inside(shot, RECOMMENCER), LIGHT_YELLOW), f"Recommencer is {inside(shot, RECOMMENCER)}")
+    assert top == px(5055 - 1100), f"the highest bar starts at row {top}, expected {px(5055 - 1100)}"
+    assert px(4080) <= column < px(4312 + 240), f"the highest bar is at column {column}, not on days 16-17"
+    assert close_enough(inside(shot, RECOMMENCER), LIGHT_YELLOW), f"Recommencer is {inside(shot, RECOMMENCER)}"
 
     # Nothing moves once the run is over.
     time.sleep(max(0.0, 1.0 - (time.monotonic() - started)))
     later = program.screenshot("document2-finished", document)
-    check(red_top(later) == (top, column), "the curve changed after day 38")
+    assert red_top(later) == (top, column), "the curve changed after day 38"
 
     program.click_twips(document, *RECOMMENCER)
-    shot = program.screenshot("document2-restarted", document)
-    check(red_top(shot)[0] is None, "Recommencer left bars on the grid")
-    check(close_enough(inside(shot, CMDGO), LIGHT_GREEN), "Commencer did not come back")
+    shot = program.screenshot_when("document2-restarted", document, lambda s: red_top(s)[0] is None)
+    assert red_top(shot)[0] is None, "Recommencer left bars on the grid"
+    assert close_enough(inside(shot, CMDGO), LIGHT_GREEN), "Commencer did not come back"
     # Back on day 2 (790, ten twips right of the layout's 780) and day 12 (3115).
-    check(marker_left(shot, blue=True) == first_at_load + px(790) - px(780), "the first syringe is not back on day 2")
-    check(marker_left(shot, blue=False) == first_at_load + px(3115) - px(780),
-          "the second syringe is not back on day 12")
+    assert marker_left(shot, blue=True) == first_at_load + px(790) - px(780), (
+        "the first syringe is not back on day 2")
+    assert marker_left(shot, blue=False) == first_at_load + px(3115) - px(780), (
+        "the second syringe is not back on day 12")
 
     # Esc closes the document (no window manager, hence no close box).
     program.key(document, "Escape")
     program.window_gone(TITLE)
     program.click_twips(menu, *COMMAND3)
     status = program.wait_exit()
-    check(status == 0, f"exit status {status} after X")
+    assert status == 0, f"exit status {status} after X"
 
-
-if __name__ == "__main__":
-    run(scenario)

@@ -13,14 +13,11 @@ density, shown pixel for pixel with no blended colour. At 200 % the screenshots 
 three windows are kept among the test's artifacts."""
 
 import os
-import time
 
 from PIL import Image
 
-from bremora_e2e import check, close_enough, px, run
+from bremora_e2e import close_enough, px, until
 from keyboard_support import keys
-
-os.environ.setdefault("LC_ALL", "C.UTF-8")
 
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
@@ -106,74 +103,70 @@ def keep(program, name, window):
     return shot
 
 
-def scenario(program):
+def test_both_documents_from_the_keyboard_alone(program):
     menu = program.window("Form3")
     x, y, width, height = program.geometry(menu)
-    check((width, height) == (round(434 * SCALE), round(195 * SCALE)), f"menu is {width} x {height}")
+    assert (width, height) == (round(434 * SCALE), round(195 * SCALE)), f"menu is {width} x {height}"
     keep(program, "menu", menu)
 
     # Document 1: "document 1" has the focus; Return opens it with "Banque de sérums" focused.
     keys(menu, "Return")
     document = program.window(DOCUMENT1)
     x, y, width, height = program.geometry(document)
-    check((width, height) == (round(586 * SCALE), round(443 * SCALE)), f"document 1 is {width} x {height}")
+    assert (width, height) == (round(586 * SCALE), round(443 * SCALE)), f"document 1 is {width} x {height}"
     keys(document, "Return")                         # the serum bank
     keys(document, "Tab", "Tab", "Tab", "Return")    # past the top row to the never-ill animal's "Utiliser"
     keys(document, "Tab", "Tab", "Return")           # back on "Banque de sérums": the culture bank
     keys(document, "Tab", "Tab", "Tab", "Return")    # "sans maladie", diphtheria, tetanus
     keys(document, "Tab", "Return")                  # "Lancer une manipulation"
     keys(document, "Tab", "Tab", "Return")           # past the culture bank's button: "injecter !"
-    shot = program.screenshot("keyboard-document1-injected", document)
-    check(close_enough(centre(shot, CARRE2), LIGHT_GREY), f"the serum's swatch is {centre(shot, CARRE2)}")
-    check(close_enough(centre(shot, CARRE1), DARK_RED), f"the culture's swatch is {centre(shot, CARRE1)}")
-    time.sleep(6.5)
+    shot = program.screenshot_when("keyboard-document1-injected", document,
+                                   lambda s: close_enough(centre(s, CARRE1), DARK_RED))
+    assert close_enough(centre(shot, CARRE2), LIGHT_GREY), f"the serum's swatch is {centre(shot, CARRE2)}"
+    assert close_enough(centre(shot, CARRE1), DARK_RED), f"the culture's swatch is {centre(shot, CARRE1)}"
+    # The mouse dies on day 4; the clock stops on day 6.
+    until(lambda: shown_sharply(program.screenshot("keyboard-document1-run", document), "form1_imgdead.gif",
+                                IMGRESULT, WHITE, skip_rows=2)[0] > 0.99, "the dead mouse", timeout=60, pause=0.5)
     shot = keep(program, "document1", document)
     equal, blends = shown_sharply(shot, "form1_imgdead.gif", IMGRESULT, WHITE, skip_rows=2)
-    check(equal > 0.99 and blends == 0,
-          f"the dead mouse: {equal:.1%} of its pixels in place, {blends} blended colours")
+    assert equal > 0.99 and blends == 0, (
+        f"the dead mouse: {equal:.1%} of its pixels in place, {blends} blended colours")
     keys(document, "Escape")
     program.window_gone(DOCUMENT1)
 
     # Document 2: back in the menu on "document 1"; Tab, Return.
     keys(menu, "Tab", "Return")
     document = program.window(DOCUMENT2)
-    shot = program.screenshot("keyboard-document2-load", document)
-    check(focus_mark(shot, CMDGAUCHE) > 3, "no focus mark on '<'")
+    shot = program.screenshot_when("keyboard-document2-load", document, lambda s: focus_mark(s, CMDGAUCHE) > 3)
+    assert focus_mark(shot, CMDGAUCHE) > 3, "no focus mark on '<'"
     equal, blends = shown_sharply(shot, "form2_seringue.gif", SERINGUE, PALE_YELLOW)
-    check(equal > 0.99 and blends == 0,
-          f"the syringe marker: {equal:.1%} of its pixels in place, {blends} blended colours")
+    assert equal > 0.99 and blends == 0, (
+        f"the syringe marker: {equal:.1%} of its pixels in place, {blends} blended colours")
     keys(document, "Tab", "Return")             # ">": injection 1 on day 4
     keys(document, "Tab", "Tab", "Return")      # "2 injections": the second on day 14
     keys(document, "shift+Tab", "Return")       # back to "Commencer"
-    deadline = time.monotonic() + 40
     last_bar = (dev(9195) + 8, dev(5055) - 2)
-    while True:
-        shot = program.screenshot("keyboard-document2-run", document)
-        if is_red(shot.getpixel(last_bar)):
-            break
-        check(time.monotonic() < deadline, "the bar of day 38 never came")
-        time.sleep(0.5)
+    until(lambda: is_red(program.screenshot("keyboard-document2-run", document).getpixel(last_bar)),
+          "the bar of day 38", timeout=120, pause=0.5)
     shot = keep(program, "document2", document)
     x0, y0, x1, y1 = dev(GRID[0]), dev(GRID[1]), dev(GRID[0] + GRID[2]), dev(GRID[1] + GRID[3])
     top = next((yy for yy in range(y0, y1) if any(is_red(shot.getpixel((xx, yy))) for xx in range(x0, x1))), None)
     # Q peaks at 1070 on days 16 and 17: bars 1100 twips high from the 5055 line.
-    check(top is not None and abs(top - dev(5055 - 1100)) <= SCALE,
-          f"the highest bar starts at row {top}, expected {dev(5055 - 1100)}")
+    assert top is not None and abs(top - dev(5055 - 1100)) <= SCALE, (
+        f"the highest bar starts at row {top}, expected {dev(5055 - 1100)}")
 
     # "Commencer" hid every set-up button: the focus is on "Recommencer".
     keys(document, "Return")
-    shot = program.screenshot("keyboard-document2-restarted", document)
-    check(not any(is_red(shot.getpixel((xx, dev(5055) - 2))) for xx in range(x0, x1, 2)),
-          "Recommencer left bars on the grid")
-    check(close_enough(inside(shot, CMDGO), LIGHT_GREEN), "Commencer did not come back")
+    shot = program.screenshot_when("keyboard-document2-restarted", document,
+                                   lambda s: close_enough(inside(s, CMDGO), LIGHT_GREEN))
+    assert not any(is_red(shot.getpixel((xx, dev(5055) - 2))) for xx in range(x0, x1, 2)), (
+        "Recommencer left bars on the grid")
+    assert close_enough(inside(shot, CMDGO), LIGHT_GREEN), "Commencer did not come back"
     keys(document, "Escape")
     program.window_gone(DOCUMENT2)
 
     # The menu again, on "document 2": Tab to "X", Return.
     keys(menu, "Tab", "Return")
     status = program.wait_exit()
-    check(status == 0, f"exit status {status} after X")
+    assert status == 0, f"exit status {status} after X"
 
-
-if __name__ == "__main__":
-    run(scenario)

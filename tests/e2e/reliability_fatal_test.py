@@ -8,15 +8,9 @@ counter past the last bar, makes the next handler that reads it fail; the
 program then shows the French report naming the error (in a message box, and
 on stderr), stops, and ends with a non-zero status once the box is closed.
 
-Each row below is one run of the program."""
+Each case below is one run of the program."""
 
-import os
-import subprocess
-
-from bremora_e2e import Failure, Program, check
-
-# Accented window titles are matched by xdotool in a UTF-8 locale only.
-os.environ.setdefault("LC_ALL", "C.UTF-8")
+import pytest
 
 MENU = {"Form1": (105, 1425, 3930, 660), "Form2": (105, 2145, 4650, 600)}
 TITLES = {
@@ -48,85 +42,49 @@ CASES = [
 ]
 
 
-class SeamedProgram(Program):
-    """The program with a pipe to its standard input."""
-
-    def __init__(self, binary):
-        environment = dict(os.environ)
-        environment.pop("QT_QPA_PLATFORM", None)
-        environment.setdefault("LC_ALL", "C.UTF-8")
-        self.process = subprocess.Popen([binary], env=environment, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        self.artifacts = os.environ.get("E2E_ARTIFACTS", "/tmp/bremora-e2e")
-        os.makedirs(self.artifacts, exist_ok=True)
-
-    def stop(self):
-        # Once only: the streams are read to their end the first time.
-        if not hasattr(self, "ended"):
-            self.ended = super().stop()
-        return self.ended
-
-    def write_caption(self, window, control, text):
-        self.process.stdin.write(f"{window} {control} {text}\n".encode())
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().decode().strip()
-        check(answer == "ok", f"writing {window}.{control} answered '{answer}'")
-
-    def press(self, window, name):
-        box, frame = BUTTONS[name]
-        self.click_twips(window, *box, container=frame)
+def write_caption(program, window, control, text):
+    """Has the test build write a caption, as if the program itself had."""
+    program.process.stdin.write(f"{window} {control} {text}\n".encode())
+    program.process.stdin.flush()
+    answer = program.process.stdout.readline().decode().strip()
+    assert answer == "ok", f"writing {window}.{control} answered '{answer}'"
 
 
-def scenario(program, case, index):
+def press(program, window, name):
+    box, frame = BUTTONS[name]
+    program.click_twips(window, *box, container=frame)
+
+
+@pytest.mark.parametrize("case", CASES, ids=[case[0] for case in CASES])
+def test_a_failing_handler_is_reported_and_ends_the_program(launch, case):
     name, window, before, (control, text), after, number, error, where = case
+    program = launch(stdin=True)
     menu = program.window("Form3")
     program.click_twips(menu, *MENU[window])
     document = program.window(TITLES[window])
     for button in before:
-        program.press(document, button)
-    program.write_caption(window, control, text)
+        press(program, document, button)
+    write_caption(program, window, control, text)
     for button in after:
-        program.press(document, button)
+        press(program, document, button)
 
     # The report, in a message box over the document, with the critical icon.
     # Its text cannot be read from outside under X (the widget test
     # qt_fatal_tests reads it); stderr carries the same report.
-    box = program.window("Bremora", timeout=15)
-    shot = program.screenshot(f"fatal-{index}-report", box)
-    red = sum(1 for p in shot.getdata() if p[0] > 180 and p[1] < 60 and p[2] < 60)
-    check(red > 100, f"the message box shows no critical icon ({red} red pixels)")
+    box = program.window("Bremora")
+    index = CASES.index(case)
+    shot = program.screenshot_when(f"fatal-{index}-report", box, lambda s: critical_red(s) > 100)
+    assert critical_red(shot) > 100, f"the message box shows no critical icon ({critical_red(shot)} red pixels)"
 
     # Closing the report ends the program, with a status that tells of the failure.
     program.key(box, "Return")
-    status = program.wait_exit(timeout=15)
-    check(status != 0, f"the program ended with status {status} after a fatal error")
+    status = program.wait_exit()
+    assert status != 0, f"the program ended with status {status} after a fatal error"
     out, err = program.stop()
-    check(f"Erreur d'exécution '{number}'" in err and error in err and f"Dans {where}." in err,
-          f"stderr does not hold the report:\n{err}")
-    check(err.count("Erreur d'exécution") == 1, f"more than one report on stderr:\n{err}")
+    assert f"Erreur d'exécution '{number}'" in err and error in err and f"Dans {where}." in err, (
+        f"stderr does not hold the report:\n{err}")
+    assert err.count("Erreur d'exécution") == 1, f"more than one report on stderr:\n{err}"
 
 
-def main():
-    import sys
-    binary = sys.argv[1]
-    passed = failed = 0
-    for index, case in enumerate(CASES):
-        program = SeamedProgram(binary)
-        try:
-            scenario(program, case, index)
-            passed += 1
-            print(f"ok: {case[0]}")
-        except Failure as failure:
-            failed += 1
-            out, err = program.stop()
-            print(f"FAILED: {case[0]}: {failure}")
-            if err.strip():
-                print("program stderr:\n" + err)
-        finally:
-            program.stop()
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
-
-
-if __name__ == "__main__":
-    main()
+def critical_red(shot):
+    return sum(1 for p in shot.getdata() if p[0] > 180 and p[1] < 60 and p[2] < 60)

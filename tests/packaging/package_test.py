@@ -6,10 +6,10 @@ what it holds, that its dependencies bring every library and Qt plugin the
 program loads, that its desktop entry and AppStream metadata are valid, and
 that the program it installs starts from its desktop entry.
 
-    check_package.py contents|metadata|starts|clean-install <package.deb>
+    python3 -m pytest tests/packaging/package_test.py --deb build/package/bremora_<version>_<arch>.deb
 
 The first three unpack the package with dpkg -x into a temporary folder and
-use this machine's libraries. clean-install installs it with apt into a
+use this machine's libraries. The clean install installs it with apt into a
 fresh Debian 12 made by debootstrap, and starts it there: it needs root, a
 Debian mirror and about two minutes, so it runs only when asked for with
 BREMORA_CLEAN_INSTALL=1 and is reported as skipped otherwise."""
@@ -19,9 +19,10 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
+
+import pytest
 
 APP_ID = "org.bremora.Bremora"
 ICON_SIZES = [32, 64, 128, 256]
@@ -32,22 +33,13 @@ QT_PLUGINS = ["platforms/libqxcb.so", "imageformats/libqgif.so", "imageformats/l
 QT_PLUGIN_DIR = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 def run(*command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
 
 
 def unpack(deb, into):
     out = run("dpkg-deb", "-x", deb, into)
-    check(out.returncode == 0, f"dpkg-deb -x failed: {out.stderr}")
+    assert out.returncode == 0, f"dpkg-deb -x failed: {out.stderr}"
 
 
 def field(deb, name):
@@ -66,7 +58,7 @@ def owner(path):
         out = run("dpkg", "-S", p)
         if out.returncode == 0:
             return out.stdout.split(":")[0].strip()
-    raise Failure(f"no installed package holds {path}")
+    pytest.fail(f"no installed package holds {path}")
 
 
 def dependency_closure(depends):
@@ -74,7 +66,7 @@ def dependency_closure(depends):
     names = [re.split(r"[ (]", d.strip())[0] for d in depends.split(",") if d.strip()]
     out = run("apt-cache", "depends", "--recurse", "--no-recommends", "--no-suggests", "--no-conflicts",
               "--no-breaks", "--no-replaces", "--no-enhances", *names)
-    check(out.returncode == 0, f"apt-cache depends failed: {out.stderr}")
+    assert out.returncode == 0, f"apt-cache depends failed: {out.stderr}"
     closure = set()
     for line in out.stdout.splitlines():
         name = line.strip().split(":")[-1].strip() if ":" in line else line.strip()
@@ -82,49 +74,53 @@ def dependency_closure(depends):
     return closure
 
 
-def contents(deb):
+def test_contents_and_dependencies(deb):
     listing = run("dpkg-deb", "-c", deb).stdout
     files = {line.split()[-1].lstrip(".") for line in listing.splitlines() if not line.startswith("d")}
     expected = {"/usr/bin/bremora", f"/usr/share/applications/{APP_ID}.desktop",
                 f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/bremora.1.gz",
                 "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz",
-                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html"}
+                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html",
+                "/usr/share/doc/bremora/fiche-eleve-allegee.html"}
     expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
-    check(files == expected, f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")
+    assert files == expected, (
+        f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")
     for line in listing.splitlines():
         mode, owner_group = line.split()[0], line.split()[1]
-        check(owner_group == "root/root", f"not owned by root: {line}")
-        check(mode in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--"), f"odd permissions: {line}")
+        assert owner_group == "root/root", f"not owned by root: {line}"
+        assert mode in ("drwxr-xr-x", "-rwxr-xr-x", "-rw-r--r--"), f"odd permissions: {line}"
         if mode == "-rwxr-xr-x":
-            check(line.endswith("/usr/bin/bremora"), f"executable besides the program: {line}")
+            assert line.endswith("/usr/bin/bremora"), f"executable besides the program: {line}"
 
     depends = field(deb, "Depends")
     for package in ["libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-translations-l10n"]:
-        check(re.search(rf"(^|, ){re.escape(package)}( |,|$)", depends), f"Depends lacks {package}: {depends}")
+        assert re.search(rf"(^|, ){re.escape(package)}( |,|$)", depends), f"Depends lacks {package}: {depends}"
     closure = dependency_closure(depends)
 
     with tempfile.TemporaryDirectory() as root:
         unpack(deb, root)
         binary = os.path.join(root, "usr/bin/bremora")
         out = run("file", binary).stdout
-        check("stripped" in out and "not stripped" not in out, f"the program is not stripped: {out}")
+        assert "stripped" in out and "not stripped" not in out, f"the program is not stripped: {out}"
         libraries = run("ldd", binary).stdout
-        check("not found" not in libraries, f"libraries not found:\n{libraries}")
+        assert "not found" not in libraries, f"libraries not found:\n{libraries}"
         for line in libraries.splitlines():
             match = re.search(r"=> (/\S+)", line)
             if not match:
                 continue
             package = owner(match.group(1))
-            check(package in closure, f"{match.group(1)} comes from {package}, which the dependencies do not bring")
+            assert package in closure, (
+                f"{match.group(1)} comes from {package}, which the dependencies do not bring")
         for plugin in QT_PLUGINS:
             path = os.path.join(QT_PLUGIN_DIR, plugin)
-            check(os.path.exists(path), f"no Qt plugin {path} on this machine")
+            assert os.path.exists(path), f"no Qt plugin {path} on this machine"
             package = owner(path)
-            check(package in closure, f"the Qt plugin {plugin} comes from {package}, not brought by the dependencies")
+            assert package in closure, (
+                f"the Qt plugin {plugin} comes from {package}, not brought by the dependencies")
 
     # apt accepts the package with its dependencies (simulated: nothing is installed).
     out = run("apt-get", "install", "--simulate", "--no-install-recommends", os.path.abspath(deb))
-    check(out.returncode == 0, f"apt-get would not install the package:\n{out.stdout}\n{out.stderr}")
+    assert out.returncode == 0, f"apt-get would not install the package:\n{out.stdout}\n{out.stderr}"
 
 
 def desktop_entry(root):
@@ -134,40 +130,40 @@ def desktop_entry(root):
     return entry["Desktop Entry"]
 
 
-def metadata(deb):
+def test_desktop_entry_metadata_icons_and_manual(deb):
     from PIL import Image
 
     with tempfile.TemporaryDirectory() as root:
         unpack(deb, root)
         desktop = os.path.join(root, f"usr/share/applications/{APP_ID}.desktop")
         out = run("desktop-file-validate", desktop)
-        check(out.returncode == 0 and not out.stdout.strip(), f"desktop-file-validate: {out.stdout}{out.stderr}")
+        assert out.returncode == 0 and not out.stdout.strip(), f"desktop-file-validate: {out.stdout}{out.stderr}"
         metainfo = os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
         out = run("appstreamcli", "validate", "--no-net", "--explain", metainfo)
-        check(out.returncode == 0, f"appstreamcli validate:\n{out.stdout}{out.stderr}")
-        check(f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>" in open(metainfo).read(),
-              "the metadata does not launch the desktop entry")
+        assert out.returncode == 0, f"appstreamcli validate:\n{out.stdout}{out.stderr}"
+        assert f"<launchable type=\"desktop-id\">{APP_ID}.desktop</launchable>" in open(metainfo).read(), (
+            "the metadata does not launch the desktop entry")
 
         entry = desktop_entry(root)
-        check(entry.get("Name[fr]", entry.get("Name")) == "Bremora", "no name")
-        check(entry.get("Comment[fr]", "").strip() != "", "no French comment")
-        check(entry.get("GenericName[fr]") == "Cours d'immunologie", "no French generic name")
-        check(entry.get("Icon") == APP_ID, f"icon {entry.get('Icon')}")
+        assert entry.get("Name[fr]", entry.get("Name")) == "Bremora", "no name"
+        assert entry.get("Comment[fr]", "").strip() != "", "no French comment"
+        assert entry.get("GenericName[fr]") == "Cours d'immunologie", "no French generic name"
+        assert entry.get("Icon") == APP_ID, f"icon {entry.get('Icon')}"
         for size in ICON_SIZES:
             icon = os.path.join(root, f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
             with Image.open(icon) as image:
-                check(image.size == (size, size), f"{icon} is {image.size}")
+                assert image.size == (size, size), f"{icon} is {image.size}"
         page = run("sh", "-c", f"zcat '{root}/usr/share/man/man1/bremora.1.gz' | man -l -Tutf8 - 2>&1 >/dev/null")
-        check(page.stdout.strip() == "", f"the manual page has faults: {page.stdout}")
+        assert page.stdout.strip() == "", f"the manual page has faults: {page.stdout}"
 
 
-def starts(deb):
+def test_starts_from_its_desktop_entry(deb, screen):
     """Starts the program as the desktop menu does: the Exec line of its entry,
     found on the PATH where the package put it. "X" ends it."""
     with tempfile.TemporaryDirectory() as root:
         unpack(deb, root)
         command = desktop_entry(root)["Exec"].split()
-        check(command == ["bremora"], f"Exec is {command}")
+        assert command == ["bremora"], f"Exec is {command}"
         env = dict(os.environ, PATH=os.path.join(root, "usr/bin") + ":/usr/bin:/bin", LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
         program = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -180,12 +176,12 @@ def starts(deb):
 
 
 def press_x_when_the_menu_shows(program):
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 60
     window = None
     while not window:
         if program.poll() is not None:
-            raise Failure(f"the program ended at once: {program.stderr.read().decode()}")
-        check(time.monotonic() < deadline, "no menu window within 20 s")
+            pytest.fail(f"the program ended at once: {program.stderr.read().decode()}")
+        assert time.monotonic() < deadline, "no menu window within 60 s"
         window = run("xdotool", "search", "--onlyvisible", "--name", "^Form3$").stdout.split()
         time.sleep(0.2)
     time.sleep(0.3)
@@ -193,36 +189,32 @@ def press_x_when_the_menu_shows(program):
     for key in ["Tab", "Tab", "Return"]:
         subprocess.run(["xdotool", "key", key], check=True)
         time.sleep(0.15)
-    status = program.wait(10)
-    check(status == 0, f"exit status {status}")
+    status = program.wait(60)
+    assert status == 0, f"exit status {status}"
 
 
-SKIPPED = 77
-
-
-def clean_install(deb):
-    if os.environ.get("BREMORA_CLEAN_INSTALL") != "1":
-        print("skipped: set BREMORA_CLEAN_INSTALL=1 to install into a fresh Debian 12 (root, network, ~2 min)")
-        sys.exit(SKIPPED)
-    check(os.geteuid() == 0 and shutil.which("debootstrap"), "needs root and debootstrap")
+@pytest.mark.skipif(os.environ.get("BREMORA_CLEAN_INSTALL") != "1",
+                    reason="set BREMORA_CLEAN_INSTALL=1 to install into a fresh Debian 12 (root, network, ~2 min)")
+def test_installs_and_starts_on_a_fresh_debian(deb, screen):
+    assert os.geteuid() == 0 and shutil.which("debootstrap"), "needs root and debootstrap"
     mirror = os.environ.get("BREMORA_DEBIAN_MIRROR", "http://deb.debian.org/debian")
     root = tempfile.mkdtemp(prefix="bremora-chroot-")
     mounts = []
     try:
         out = run("debootstrap", "--variant=minbase", "bookworm", root, mirror)
-        check(out.returncode == 0, f"debootstrap failed:\n{out.stdout[-2000:]}{out.stderr[-2000:]}")
+        assert out.returncode == 0, f"debootstrap failed:\n{out.stdout[-2000:]}{out.stderr[-2000:]}"
         shutil.copy(deb, os.path.join(root, "tmp", "bremora.deb"))
         out = run("chroot", root, "sh", "-c",
                   "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/bremora.deb",
                   env=dict(os.environ, LC_ALL="C"))
-        check(out.returncode == 0, f"apt could not install the package:\n{out.stdout[-3000:]}{out.stderr[-3000:]}")
+        assert out.returncode == 0, f"apt could not install the package:\n{out.stdout[-3000:]}{out.stderr[-3000:]}"
         out = run("chroot", root, "ldd", "/usr/bin/bremora")
-        check(out.returncode == 0 and "not found" not in out.stdout, f"libraries missing:\n{out.stdout}")
+        assert out.returncode == 0 and "not found" not in out.stdout, f"libraries missing:\n{out.stdout}"
 
         # The program on this machine's virtual screen, from inside the new system.
         sockets = os.path.join(root, "tmp", ".X11-unix")
         os.makedirs(sockets, exist_ok=True)
-        check(run("mount", "--bind", "/tmp/.X11-unix", sockets).returncode == 0, "cannot share the X socket")
+        assert run("mount", "--bind", "/tmp/.X11-unix", sockets).returncode == 0, "cannot share the X socket"
         mounts.append(sockets)
         env = {"DISPLAY": os.environ["DISPLAY"], "LANG": "C.UTF-8", "PATH": "/usr/bin:/bin"}
         if os.environ.get("XAUTHORITY"):
@@ -243,17 +235,3 @@ def clean_install(deb):
         # Never remove through a mount that stayed: it leads into this machine.
         if not any(os.path.ismount(mount) for mount in mounts):
             shutil.rmtree(root, ignore_errors=True)
-
-
-def main():
-    check_name, deb = sys.argv[1], sys.argv[2]
-    try:
-        {"contents": contents, "metadata": metadata, "starts": starts, "clean-install": clean_install}[check_name](deb)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        sys.exit(1)
-    print(f"{check_name}: passed")
-
-
-if __name__ == "__main__":
-    main()
