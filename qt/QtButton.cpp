@@ -82,7 +82,15 @@ void QtButton::paintEvent(QPaintEvent*) {
     painter.setPen(qtColour(control().layoutRow().foreColor));
     drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
 
-    if (hasFocus()) {
+    if (hasFocus() && toolkit().highContrast()) {
+        // Two solid lines, whole screen pixels, in black or white, whichever
+        // stands out from this face.
+        const QColor drawn = qtColour(face);
+        const Rgb mark = focusMarkOn({drawn.red(), drawn.green(), drawn.blue()});
+        const QColor colour(mark.red, mark.green, mark.blue);
+        box.outline(painter, 3, colour);
+        box.outline(painter, 4, colour);
+    } else if (hasFocus()) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);

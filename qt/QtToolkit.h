@@ -47,6 +47,12 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     int zoomPercent() const { return zoomPercent_; }
     void magnify(Magnify step);
 
+    // The user asked the system for high contrast: the keyboard focus is then
+    // marked by a solid outline rather than the dotted one. Read from the
+    // system where Qt tells it (Qt 6.10 and later); tests may set it.
+    bool highContrast() const { return highContrast_; }
+    void setHighContrast(bool on);
+
     // The window of a loaded form, or null.
     QtFormWindow* windowOf(const Form& form) const;
     bool ended() const override { return ended_; }
@@ -67,6 +73,7 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     bool ended_ = false;
     int exitCode_ = 0;
     int zoomPercent_ = 100;
+    bool highContrast_ = false;
     std::function<void(const QString&)> reportSink_;
     EventDelivery delivery_{*this};
 };
