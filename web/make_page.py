@@ -105,6 +105,12 @@ def module_text(path: pathlib.Path) -> str:
     return "\n".join(kept) + "\n"
 
 
+def style_text(path: pathlib.Path) -> str:
+    """The styles as the page carries them: without comments and indentation."""
+    text = re.sub(r"/\*.*?\*/", "", path.read_text(encoding="utf-8"), flags=re.S)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
+
+
 def page_script(modules: pathlib.Path, header: pathlib.Path) -> str:
     return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) +
             "".join(module_text(modules / name) for name in MODULES))
@@ -146,7 +152,7 @@ def main() -> None:
     assets = "var BremoraAssets = %s;" % json.dumps(
         {"pictures": pictures, "dense": dense, "fonts": fonts}, separators=(",", ":"))
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
-    page = page.replace("/*STYLE*/", pathlib.Path(args.style).read_text(encoding="utf-8"))
+    page = page.replace("/*STYLE*/", style_text(pathlib.Path(args.style)))
     page = page.replace("/*ASSETS*/", assets)
     page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants)))
     page = page.replace("ICON_DATA", pictures["icon.ico"])
