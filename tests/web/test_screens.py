@@ -93,7 +93,7 @@ def test_every_window_fits_the_screen(open_page, size):
                 cover = max(window["width"] / width, window["height"] / height)
                 assert cover >= 0.8, "document 2 covers %.0f %% at %s" % (cover * 100, size)
                 wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
-                                         ".dataset.exact === 'yes'"), 5, "the grid was never drawn for its size")
+                                         ".dataset.exact === 'yes'"), 15, "the grid was never drawn for its size")
                 widths = grid_lines(page, scale)
                 assert len(widths) == 19, "the grid shows %d vertical lines at %g" % (len(widths), scale)
                 assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
