@@ -5,7 +5,7 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
+#include <string>
 
 // Each call hands its texts over as UTF-8 and goes straight to BremoraPage.
 
@@ -20,25 +20,27 @@ EM_JS(void, js_openWindow, (int form, const char* name, const char* title, int m
 });
 EM_JS(void, js_showWindow, (int form, int modal), { BremoraPage.showWindow(form, modal !== 0); });
 EM_JS(void, js_closeWindow, (int form), { BremoraPage.closeWindow(form); });
-EM_JS(void, js_focusFirst, (int form), { BremoraPage.focusFirst(form); });
+EM_JS(void, js_focusFirst, (int form, int control), { BremoraPage.focusFirst(form, control); });
 EM_JS(double, js_viewportWidth, (), { return BremoraPage.viewportWidth(); });
 EM_JS(double, js_viewportHeight, (), { return BremoraPage.viewportHeight(); });
 EM_JS(void, js_setScale, (double scale, int line, int stripBelow, int percent), {
     BremoraPage.setScale(scale, line, stripBelow !== 0, percent);
 });
 EM_JS(void, js_setWindowSize, (int form, int w, int h), { BremoraPage.setWindowSize(form, w, h); });
-EM_JS(void, js_setFont, (int id, const char* font, const char* centres), {
-    const list = UTF8ToString(centres);
-    BremoraPage.setFont(id, UTF8ToString(font), list ? list.split(" ").map(Number) : []);
-});
+EM_JS(void, js_setFont, (int id, const char* font), { BremoraPage.setFont(id, UTF8ToString(font)); });
 EM_JS(void, js_addControl, (int id, int form, int parent, int kind, const char* name, int index, int z,
-                            int tab, const char* font, int align, int autoSize, const char* centres), {
-    const list = UTF8ToString(centres);
+                            int tab, const char* font, int align), {
     BremoraPage.addControl(id, form, parent, kind, UTF8ToString(name), index, z, tab, UTF8ToString(font),
-                           align, autoSize !== 0, list ? list.split(" ").map(Number) : []);
+                           align);
 });
 EM_JS(void, js_setBox, (int id, int x, int y, int w, int h), { BremoraPage.setBox(id, x, y, w, h); });
 EM_JS(void, js_setCaption, (int id, const char* text), { BremoraPage.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, js_setLabel, (int id, int x, int y, int w, int h, const char* text, int placed,
+                          const char* lefts), {
+    const list = UTF8ToString(lefts);
+    BremoraPage.setLabel(id, x, y, w, h, UTF8ToString(text),
+                         placed !== 0 ? (list ? list.split(" ").map(Number) : []) : null);
+});
 EM_JS(void, js_setVisible, (int id, int visible), { BremoraPage.setVisible(id, visible !== 0); });
 EM_JS(void, js_setColours, (int id, const char* back, const char* fore, const char* mid, const char* border), {
     BremoraPage.setColours(id, UTF8ToString(back), UTF8ToString(fore), UTF8ToString(mid), UTF8ToString(border));
@@ -48,6 +50,10 @@ EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* descr
     BremoraPage.setSpoken(id, role, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, js_announce, (const char* text), { BremoraPage.announce(UTF8ToString(text)); });
+EM_JS(double, js_textWidth, (const char* font, const char* text), {
+    return BremoraPage.textWidth(UTF8ToString(font), UTF8ToString(text));
+});
+EM_JS(int, js_lineHeight, (const char* font), { return BremoraPage.lineHeight(UTF8ToString(font)); });
 EM_JS(void, js_prepareCaption, (const char* font, const char* text), {
     BremoraPage.prepareCaption(UTF8ToString(font), UTF8ToString(text));
 });
@@ -80,19 +86,19 @@ void closeWindow(int form) {
     js_closeWindow(form);
 }
 
-void focusFirst(int form) {
-    js_focusFirst(form);
+void focusFirst(int form, int control) {
+    js_focusFirst(form, control);
 }
 
 namespace {
 
-// Numbers handed over as one text, blank-separated, at full precision.
-std::string numberList(const std::vector<double>& numbers) {
+// Whole numbers handed over as one text, blank-separated.
+std::string numberList(const std::vector<int>& numbers) {
     std::string list;
-    for (double number : numbers) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%s%.17g", list.empty() ? "" : " ", number);
-        list += text;
+    for (int number : numbers) {
+        if (!list.empty())
+            list += ' ';
+        list += std::to_string(number);
     }
     return list;
 }
@@ -113,12 +119,11 @@ void setWindowSize(int form, int width, int height) {
 
 void addControl(const ControlElement& e) {
     js_addControl(e.id, e.form, e.parent, static_cast<int>(e.kind), e.name.c_str(), e.index, e.z, e.tab,
-                  e.font.c_str(), static_cast<int>(e.alignment), e.autoSize ? 1 : 0,
-                  numberList(e.wordCentres).c_str());
+                  e.font.c_str(), static_cast<int>(e.alignment));
 }
 
-void setFont(int id, const std::string& font, const std::vector<double>& wordCentres) {
-    js_setFont(id, font.c_str(), numberList(wordCentres).c_str());
+void setFont(int id, const std::string& font) {
+    js_setFont(id, font.c_str());
 }
 
 void setBox(int id, int x, int y, int width, int height) {
@@ -127,6 +132,11 @@ void setBox(int id, int x, int y, int width, int height) {
 
 void setCaption(int id, const std::string& text) {
     js_setCaption(id, text.c_str());
+}
+
+void setLabel(int id, int x, int y, int width, int height, const std::string& text, bool wordsPlaced,
+              const std::vector<int>& wordLefts) {
+    js_setLabel(id, x, y, width, height, text.c_str(), wordsPlaced ? 1 : 0, numberList(wordLefts).c_str());
 }
 
 void setVisible(int id, bool visible) {
@@ -148,6 +158,14 @@ void setSpoken(int id, Role role, const std::string& name, const std::string& de
 
 void announce(const std::string& text) {
     js_announce(text.c_str());
+}
+
+double textWidth(const std::string& font, const std::string& text) {
+    return js_textWidth(font.c_str(), text.c_str());
+}
+
+int lineHeight(const std::string& font) {
+    return js_lineHeight(font.c_str());
 }
 
 void prepareCaption(const std::string& font, const std::string& text) {

@@ -30,7 +30,8 @@ void openWindow(int form, const std::string& name, const std::string& title, boo
                 const std::string& background, const std::string& icon);
 void showWindow(int form, bool modal);
 void closeWindow(int form);
-void focusFirst(int form);
+// Gives the keyboard to the control the program chose to take it first.
+void focusFirst(int form, int control);
 
 // The page's viewport in CSS pixels.
 struct Viewport {
@@ -58,20 +59,29 @@ struct ControlElement {
     int tab; // its place in its window's tab cycle, from 0; -1: not in it
     std::string font;
     Align alignment;
-    bool autoSize;
-    std::vector<double> wordCentres; // CSS pixels from the left edge
 };
 void addControl(const ControlElement& element);
 void setBox(int id, int x, int y, int width, int height);
 void setCaption(int id, const std::string& text);
-// A new font and word places after a change of scale; the caption is drawn again.
-void setFont(int id, const std::string& font, const std::vector<double>& wordCentres);
+// A label's box and caption at once, so that it is drawn once. With
+// `wordsPlaced`, the caption's blank-separated words are drawn one by one at
+// the left edges given (as many words as edges); otherwise it is broken into
+// lines by its alignment.
+void setLabel(int id, int x, int y, int width, int height, const std::string& text, bool wordsPlaced,
+              const std::vector<int>& wordLefts);
+// A new font after a change of scale; the caption is drawn again.
+void setFont(int id, const std::string& font);
 void setVisible(int id, bool visible);
 void setColours(int id, const std::string& back, const std::string& fore, const std::string& midLight,
                 const std::string& border);
 void setPicture(int id, const std::string& file);
 void setSpoken(int id, Role role, const std::string& name, const std::string& description);
 void announce(const std::string& text);
+
+// Text measured in the page's font, as its captions are drawn: the width of a
+// text in CSS pixels, and the whole-pixel height of a line.
+double textWidth(const std::string& font, const std::string& text);
+int lineHeight(const std::string& font);
 
 // Work done ahead, while the pupil reads the menu, so that a window opens
 // sooner: a caption measured in its font, a picture decoded.

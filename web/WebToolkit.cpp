@@ -8,6 +8,7 @@
 #include "Pixels.h"
 #include "Scale.h"
 #include "Stacking.h"
+#include "TabOrder.h"
 #include "WebViews.h"
 
 #include <emscripten.h>
@@ -128,6 +129,14 @@ void WebWindow::stopTimers() {
             timer->stop();
 }
 
+void WebWindow::focusFirst() {
+    const Control* first = firstTabStop(form_);
+    if (!first)
+        return;
+    if (const auto& view = views_[static_cast<std::size_t>(first->order())])
+        dom::focusFirst(id_, view->id());
+}
+
 void WebWindow::updateSpoken() {
     if (!spokenStale_)
         return;
@@ -222,7 +231,7 @@ void WebToolkit::show(Form& form) {
     if (!window || ended_)
         return;
     dom::showWindow(window->id(), false);
-    dom::focusFirst(window->id());
+    window->focusFirst();
 }
 
 void WebToolkit::showModal(Form& form) {
@@ -230,7 +239,7 @@ void WebToolkit::showModal(Form& form) {
     if (!window || ended_)
         return;
     dom::showWindow(window->id(), true);
-    dom::focusFirst(window->id());
+    window->focusFirst();
 }
 
 void WebToolkit::end() {

@@ -39,6 +39,8 @@ class WebWindow {
     // Draws the window again at the toolkit's new scale.
     void rescale();
     void stopTimers();
+    // Gives the keyboard to the first button of the tab cycle that can be seen.
+    void focusFirst();
     void markSpokenStale() { spokenStale_ = true; }
     // Tells the page what a screen reader hears, where it changed.
     void updateSpoken();

@@ -3,6 +3,7 @@
 
 #include "WebViews.h"
 
+#include "CaptionPlacement.h"
 #include "Control.h"
 #include "ControlColours.h"
 #include "Form.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace bremora {
 
@@ -42,11 +44,18 @@ std::string cssFont(const Font& font, double scale) {
 
 namespace {
 
-std::vector<double> wordCentresAt(const LayoutRow& row, double scale) {
-    std::vector<double> centres;
-    for (double twips : row.wordCentres)
-        centres.push_back(twips * scale / TwipsPerPixel);
-    return centres;
+// A caption's blank-separated words, without the empty ones between blanks.
+std::vector<std::string> wordsOf(const std::string& caption) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < caption.size()) {
+        const std::size_t blank = caption.find(' ', start);
+        const std::size_t end = blank == std::string::npos ? caption.size() : blank;
+        if (end > start)
+            words.push_back(caption.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
 }
 
 dom::Align alignOf(Alignment alignment) {
@@ -115,8 +124,6 @@ void WebView::createElement(int parent, int z) {
         tabStopOf(control_),
         cssFont(row.fontUsed(), scale()),
         alignOf(row.alignment),
-        row.sizedToCaption,
-        wordCentresAt(row, scale()),
     };
     dom::addControl(element);
     colour();
@@ -132,7 +139,7 @@ double WebView::scale() const {
 
 void WebView::rescale() {
     const LayoutRow& row = control_.layoutRow();
-    dom::setFont(id_, cssFont(row.fontUsed(), scale()), wordCentresAt(row, scale()));
+    dom::setFont(id_, cssFont(row.fontUsed(), scale()));
     place();
 }
 
@@ -160,9 +167,13 @@ void WebView::apply(PropertyId id) {
     }
 }
 
+PixelBox WebView::laidOutBox() const {
+    return pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get(),
+                      scale());
+}
+
 void WebView::place() {
-    const PixelBox box = pixelBoxOf(control_.Left.get(), control_.Top.get(), control_.Width.get(),
-                                    control_.Height.get(), scale());
+    const PixelBox box = laidOutBox();
     dom::setBox(id_, box.x, box.y, box.width, box.height);
 }
 
@@ -180,9 +191,29 @@ void WebButton::colour() {
 
 void WebLabel::apply(PropertyId id) {
     if (id == PropertyId::Caption)
-        dom::setCaption(this->id(), control().Caption);
+        place();
     else
         WebView::apply(id);
+}
+
+void WebLabel::place() {
+    const LayoutRow& row = control().layoutRow();
+    const std::string font = cssFont(row.fontUsed(), scale());
+    const std::string& caption = control().Caption.get();
+    PixelBox box = laidOutBox();
+    if (row.sizedToCaption) {
+        const int width = static_cast<int>(std::ceil(dom::textWidth(font, caption)));
+        box = autoSizedBox(box, row.alignment, width, dom::lineHeight(font));
+    }
+    const bool wordsPlaced = !row.wordCentres.empty();
+    std::vector<int> lefts;
+    if (wordsPlaced) {
+        std::vector<double> widths;
+        for (const std::string& word : wordsOf(caption))
+            widths.push_back(dom::textWidth(font, word));
+        lefts = wordLefts(row.wordCentres, widths, box.width, scale());
+    }
+    dom::setLabel(id(), box.x, box.y, box.width, box.height, caption, wordsPlaced, lefts);
 }
 
 void WebLabel::colour() {

@@ -7,6 +7,7 @@
 #include "ControlView.h"
 #include "Dom.h"
 #include "Layout.h"
+#include "Pixels.h"
 
 #include <string>
 
@@ -40,7 +41,10 @@ class WebView : public ControlView {
     virtual dom::Kind kind() const = 0;
     virtual void apply(PropertyId id);
     virtual void colour() {}
-    void place();
+    // Tells the page the control's box (a label: with its caption).
+    virtual void place();
+    // Where the layout and the handlers put the control, in pixels at the scale.
+    PixelBox laidOutBox() const;
     double scale() const;
 
   private:
@@ -67,6 +71,9 @@ class WebLabel : public WebView {
     dom::Kind kind() const override { return dom::Kind::Label; }
     void apply(PropertyId id) override;
     void colour() override;
+    // The box follows the caption when the label is sized to it, and the
+    // words go to their places: both measured here, in the page's font.
+    void place() override;
 };
 
 class WebImage : public WebView {

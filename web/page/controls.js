@@ -15,12 +15,12 @@ function BremoraControls(page, text, measure, resample, reach) {
   ALIGN_NAMES[Align.Right] = "right";
   ALIGN_NAMES[Align.Centre] = "centre";
 
-  function addControl(id, formId, parentId, kind, name, index, z, tab, font, align, autoSize, centres) {
+  function addControl(id, formId, parentId, kind, name, index, z, tab, font, align) {
     const record = page.windows.get(formId);
     const parent = parentId ? page.controls.get(parentId).el : record.client;
     let el;
-    const c = { id: id, formId: formId, kind: kind, font: font, align: ALIGN_NAMES[align], autoSize: autoSize,
-                centres: centres, caption: "", box: { x: 0, y: 0, w: 0, h: 0 }, file: "" };
+    const c = { id: id, formId: formId, kind: kind, font: font, align: ALIGN_NAMES[align], lefts: null,
+                caption: "", box: { x: 0, y: 0, w: 0, h: 0 }, file: "" };
     switch (kind) {
       case Kind.Button:
         el = document.createElement("button");
@@ -120,11 +120,21 @@ function BremoraControls(page, text, measure, resample, reach) {
     if (c.kind === Kind.Button) placeTapAreas(c.parentId, c.formId);
   }
 
-  function setFont(id, font, centres) {
+  // A label's box and caption, with the left edge of each word when its
+  // words have places (else null): all as the program worked them out.
+  function setLabel(id, x, y, w, h, caption, lefts) {
+    const c = page.controls.get(id);
+    if (!c) return;
+    c.box = { x: x, y: y, w: w, h: h };
+    c.caption = caption;
+    c.lefts = lefts;
+    placeAndDraw(c);
+  }
+
+  function setFont(id, font) {
     const c = page.controls.get(id);
     if (!c) return;
     c.font = font;
-    c.centres = centres;
     c.el.style.font = font;
     c.drawn = null;
   }
@@ -137,14 +147,13 @@ function BremoraControls(page, text, measure, resample, reach) {
   }
 
   function placeAndDraw(c) {
-    let box = c.box;
-    if (c.kind === Kind.Label && c.autoSize)
-      box = text.autoSizeBox(box, c.font, c.caption, c.align, measure.metrics(c.font).height);
+    const box = c.box;
     setBoxStyle(c.el, box.x, box.y, box.w, box.h);
     // Moving a control leaves its drawing as it is.
     const d = c.drawn;
-    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption) return;
-    c.drawn = { w: box.w, h: box.h, caption: c.caption };
+    const lefts = String(c.lefts);
+    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption && d.lefts === lefts) return;
+    c.drawn = { w: box.w, h: box.h, caption: c.caption, lefts: lefts };
     drawCaption(c, box.w, box.h);
   }
 
@@ -172,9 +181,11 @@ function BremoraControls(page, text, measure, resample, reach) {
         break;
       }
       case Kind.Label:
-        if (c.centres.length)
-          drawPlaced(c.holder, text.placeWords(c.font, c.caption, c.centres, w), m.height);
-        else
+        if (c.lefts) {
+          const words = c.caption.split(" ").filter(function (word) { return word !== ""; });
+          const placed = c.lefts.map(function (x, i) { return { text: words[i], x: x, y: 0 }; });
+          drawPlaced(c.holder, placed, m.height);
+        } else
           drawPlaced(c.holder, text.placeLines(c.font, c.caption, { x: 0, y: 0, w: w, h: h }, c.align,
                                                m.height, false), m.height);
         break;
@@ -342,7 +353,8 @@ function BremoraControls(page, text, measure, resample, reach) {
   }
 
   return {
-    addControl: addControl, setBox: setBox, setFont: setFont, setCaption: setCaption, setVisible: setVisible,
+    addControl: addControl, setBox: setBox, setLabel: setLabel, setFont: setFont, setCaption: setCaption,
+    setVisible: setVisible,
     setColours: setColours, setPicture: setPicture, setSpoken: setSpoken, redrawAll: redrawAll,
   };
 }

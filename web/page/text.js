@@ -52,37 +52,13 @@ function BremoraText(measure) {
     });
   }
 
-  // Each blank-separated word centred on its own place, kept inside the label.
-  function placeWords(font, text, centres, boxWidth) {
-    const words = text.split(" ").filter(function (w) { return w !== ""; });
-    const placed = [];
-    for (let i = 0; i < words.length && i < centres.length; i++) {
-      const w = measure(font, words[i]);
-      let x = centres[i] - w / 2;
-      x = Math.min(Math.max(x, 0), Math.max(0, boxWidth - w));
-      placed.push({ text: words[i], x: Math.round(x), y: 0 });
-    }
-    return placed;
-  }
-
-  // A label sized to its text keeps its left edge, its right edge or its
-  // centre, as its alignment says, when its caption grows.
-  function autoSizeBox(box, font, text, align, lineHeight) {
-    const tw = Math.ceil(measure(font, text));
-    let x = box.x;
-    if (align === "right") x = box.x + box.w - tw;
-    else if (align === "centre") x = Math.trunc((box.x + (box.x + box.w - 1)) / 2) - Math.trunc(tw / 2);
-    return { x: x, y: box.y, w: tw, h: lineHeight };
-  }
-
   // Where a button's caption may go: clear of its bevel, two lines on the lit
   // sides and four on the shaded ones, for lines `line` pixels wide.
   function buttonTextBox(w, h, line) {
     return { x: 2 * line, y: 2 * line, w: w - 6 * line, h: h - 6 * line };
   }
 
-  return { wrap: wrap, placeLines: placeLines, placeWords: placeWords, autoSizeBox: autoSizeBox,
-           buttonTextBox: buttonTextBox };
+  return { wrap: wrap, placeLines: placeLines, buttonTextBox: buttonTextBox };
 }
 
 if (typeof module === "object") module.exports = BremoraText;

@@ -156,9 +156,10 @@ function BremoraWindows(page) {
     return stops;
   }
 
-  function focusFirst(formId) {
-    const stops = tabStops(formId);
-    if (stops.length) stops[0].focus();
+  // The program names the button that takes the keyboard when a window opens.
+  function focusFirst(formId, id) {
+    const c = page.controls.get(id);
+    if (c && c.formId === formId) c.el.focus();
   }
 
   // A control about to be hidden hands the keyboard to the next button of

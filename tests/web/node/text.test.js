@@ -65,22 +65,3 @@ test("a button's caption keeps clear of its bevel at every line width", async fu
   assert.equal(text.wrap("f", "x".repeat(25) + " " + "y", inside.w).length, 2);
   assert.equal(text.wrap("f", "x".repeat(23) + " " + "y", inside.w).length, 1);
 });
-
-test("words centred on their places stay inside the label", function () {
-  const placed = text.placeWords("f", "ab cdef  gh", [10, 60, 195], 200);
-  assert.deepEqual(placed.map(function (p) { return [p.text, p.x]; }), [["ab", 0], ["cdef", 40], ["gh", 180]]);
-});
-
-test("a label sized to its text keeps the edge or centre its alignment names", async function (t) {
-  const box = { x: 100, y: 7, w: 81, h: 30 };
-  const cases = [
-    { align: "left", x: 100 },
-    { align: "right", x: 141 },
-    { align: "centre", x: 120 },
-  ];
-  for (const c of cases) {
-    await t.test(c.align, function () {
-      assert.deepEqual(text.autoSizeBox(box, "f", "abcd", c.align, 16), { x: c.x, y: 7, w: 40, h: 16 });
-    });
-  }
-});
