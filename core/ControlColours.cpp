@@ -5,6 +5,9 @@
 
 #include "Control.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bremora {
 
 SystemColour systemColourOf(Colour colour) {
@@ -40,6 +43,31 @@ Rgb lightSchemeRgb(Colour colour) {
         break;
     }
     return {0, 0, 0};
+}
+
+namespace {
+
+double relativeLuminance(Rgb c) {
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+} // namespace
+
+double contrastRatio(Rgb a, Rgb b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    // 0.05 stands for the light a screen reflects even where it shows black.
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb focusMarkOn(Rgb background) {
+    const Rgb black{0, 0, 0};
+    const Rgb white{255, 255, 255};
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
 Colour buttonFaceOf(const Control& button) {

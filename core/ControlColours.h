@@ -36,6 +36,15 @@ struct Rgb {
 // A colour in red, green and blue, system colours in the desktop's light scheme.
 Rgb lightSchemeRgb(Colour colour);
 
+// How far apart two colours stand for the eye, from 1 (the same) to 21 (black
+// on white), by their relative luminance as accessibility guidelines measure it.
+double contrastRatio(Rgb a, Rgb b);
+
+// The colour of a keyboard focus mark drawn over `background` where the user
+// asked for high contrast: black or white, whichever stands further from it
+// (at least 4.5 to 1 against any background).
+Rgb focusMarkOn(Rgb background);
+
 // The face of a button: its BackColor where the layout paints the face in it,
 // otherwise the system's button face.
 Colour buttonFaceOf(const Control& button);

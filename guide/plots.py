@@ -158,7 +158,7 @@ def plot_delays(doc2, styles=None):
     return uri
 
 
-def plot_grid(last_day, run=None, height=4.2):
+def plot_grid(last_day, run=None, height=4.6):
     """The worksheet's grid to draw on, days 0 to the last, quantity 0 to 80;
     with a run, its curve already drawn (the lighter worksheet)."""
     plt = pyplot()
@@ -168,6 +168,8 @@ def plot_grid(last_day, run=None, height=4.2):
     ax.grid(True, which="major", color="#777", lw=0.6)
     ax.grid(True, which="minor", color="#bbb", lw=0.4)
     ax.set_xticks(range(0, last_day + 1), minor=True)
+    # A line every 5 units, to place a value such as 18 by eye.
+    ax.set_yticks(range(0, 81, 5), minor=True)
     ax.set_xlabel("Temps (jours)")
     ax.set_ylabel("Quantité d’anticorps\n(unité arbitraire)")
     if run is not None:

@@ -16,7 +16,7 @@ namespace bremora {
 
 QtButton::QtButton(Control& control, QtFormWindow& window, QWidget* parent)
     : QAbstractButton(parent), QtControlView(control, window) {
-    open(*this, Clicks::Taken);
+    prepareWidget(*this, Clicks::Taken);
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(control.Caption.get()));
     connect(this, &QAbstractButton::clicked, this, [this] { this->toolkit().deliverClick(this->control()); });
@@ -52,7 +52,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     // Each line fills whole screen pixels, the same number for every line,
     // however the screen is scaled.
-    const WholePixelBox box(painter, r);
+    const WholePixelBox box(painter, r, zoom());
     auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
         box.fill(painter, ax, ay, bx, by, c);
     };
@@ -74,18 +74,29 @@ void QtButton::paintEvent(QPaintEvent*) {
         line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, shadow);
     }
 
-    QRect textBox = r.adjusted(3, 3, -3, -3);
+    // The caption keeps clear of the bevel, and moves with the face when pressed.
+    const int inset = qRound(3 * zoom());
+    QRect textBox = r.adjusted(inset, inset, -inset, -inset);
     if (sunken)
-        textBox.translate(1, 1);
+        textBox.translate(qRound(zoom()), qRound(zoom()));
     painter.setPen(qtColour(control().layoutRow().foreColor));
     drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
 
-    if (hasFocus()) {
+    if (hasFocus() && toolkit().highContrast()) {
+        // Two solid lines, whole screen pixels, in black or white, whichever
+        // stands out from this face.
+        const QColor drawn = qtColour(face);
+        const Rgb mark = focusMarkOn({drawn.red(), drawn.green(), drawn.blue()});
+        const QColor colour(mark.red, mark.green, mark.blue);
+        box.outline(painter, 3, colour);
+        box.outline(painter, 4, colour);
+    } else if (hasFocus()) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(3, 3, -4, -4));
+        const int inset = qRound(3 * zoom());
+        painter.drawRect(r.adjusted(inset, inset, -inset - 1, -inset - 1));
     }
 }
 

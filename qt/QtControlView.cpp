@@ -40,9 +40,19 @@ void QtControlView::apply(PropertyId id) {
     }
 }
 
-void QtControlView::open(QWidget& widget, Clicks clicks) {
+void QtControlView::rescale() {
+    QWidget* w = widget();
+    if (!w)
+        return;
+    w->setFont(qtFont(control_.layoutRow().fontUsed(), zoom()));
+    // Through apply, so that a label sized to its caption measures it again.
+    apply(PropertyId::Left);
+    w->update();
+}
+
+void QtControlView::prepareWidget(QWidget& widget, Clicks clicks) {
     widget.setObjectName(QString::fromStdString(control_.displayName()));
-    widget.setFont(qtFont(control_.layoutRow().fontUsed()));
+    widget.setFont(qtFont(control_.layoutRow().fontUsed(), zoom()));
     if (clicks == Clicks::FallThrough)
         widget.setAttribute(Qt::WA_TransparentForMouseEvents);
     applyGeometry();
@@ -51,8 +61,8 @@ void QtControlView::open(QWidget& widget, Clicks clicks) {
 
 void QtControlView::applyGeometry() {
     if (QWidget* w = widget())
-        w->setGeometry(
-            pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(), control_.Height.get()));
+        w->setGeometry(pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(),
+                                 control_.Height.get(), zoom()));
 }
 
 void QtControlView::applyVisible() {
@@ -62,6 +72,10 @@ void QtControlView::applyVisible() {
 
 QtToolkit& QtControlView::toolkit() const {
     return window_.toolkit();
+}
+
+double QtControlView::zoom() const {
+    return window_.zoom();
 }
 
 } // namespace bremora

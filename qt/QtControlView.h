@@ -30,6 +30,8 @@ class QtControlView : public ControlView {
     void changed(PropertyId id) final;
     // Paints now, inside the running handler.
     void refresh() override;
+    // Draws the control again at the windows' new zoom: its font, its box.
+    void rescale();
 
   protected:
     // How the drawn kinds apply a change: position and visibility follow the
@@ -40,11 +42,13 @@ class QtControlView : public ControlView {
     // control's font, placed and shown as the control says. A widget that does
     // not take clicks lets them fall through to what lies under it.
     enum class Clicks { Taken, FallThrough };
-    void open(QWidget& widget, Clicks clicks);
+    void prepareWidget(QWidget& widget, Clicks clicks);
 
     void applyGeometry();
     void applyVisible();
     QtToolkit& toolkit() const;
+    // The pupil's zoom of every window, 1 at 100 %, on top of the screen's own scale.
+    double zoom() const;
 
   private:
     Control& control_;

@@ -9,10 +9,11 @@
 
 namespace bremora {
 
-QFont qtFont(const Font& font) {
+QFont qtFont(const Font& font, double zoom) {
     QFont f(QStringLiteral("Liberation Sans"));
-    // 96 dpi: a point is 4/3 pixel.
-    f.setPixelSize(qRound(font.points * 96.0 / 72.0));
+    // 96 dpi: a point is 4/3 pixel. Zoomed text is drawn at its larger size,
+    // not enlarged as a picture.
+    f.setPixelSize(qRound(font.points * 96.0 / 72.0 * zoom));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -15,12 +15,15 @@
 #include "QtTimer.h"
 #include "QtToolkit.h"
 #include "QtUnits.h"
+#include "Scale.h"
 #include "Stacking.h"
 #include "TabOrder.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <map>
@@ -38,7 +41,7 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     else
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(pixels(layout.clientWidth), pixels(layout.clientHeight));
+    setFixedSize(pixels(layout.clientWidth, zoom()), pixels(layout.clientHeight, zoom()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qtColour(layout.backColor));
     setPalette(palette);
@@ -48,7 +51,36 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     buildViews();
     stack();
     orderTabs();
+    addMagnifyKeys();
     accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
+}
+
+void QtFormWindow::addMagnifyKeys() {
+    // In any window, for all of them. Ctrl++ as well as Ctrl+=: the same key
+    // with or without Shift, whatever the keyboard's layout puts on it.
+    const std::pair<QKeySequence, Magnify> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), Magnify::In},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), Magnify::In},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), Magnify::Out},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), Magnify::Reset},
+    };
+    for (const auto& [sequence, step] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { toolkit_.magnify(step); });
+    }
+}
+
+double QtFormWindow::zoom() const {
+    return toolkit_.zoom();
+}
+
+void QtFormWindow::rescale() {
+    const FormLayout& layout = form_.layout();
+    setFixedSize(pixels(layout.clientWidth, zoom()), pixels(layout.clientHeight, zoom()));
+    for (QtControlView* view : views_)
+        view->rescale();
+    if (isVisible())
+        centreOnScreen();
 }
 
 QtFormWindow::~QtFormWindow() {
@@ -145,12 +177,19 @@ void QtFormWindow::stopTimers() {
 }
 
 void QtFormWindow::centreOnScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    QScreen* on = isVisible() ? screen() : nullptr;
+    if (!on)
+        on = QGuiApplication::primaryScreen();
+    if (!on)
         return;
-    const QRect area = screen->availableGeometry();
-    QRect box(QPoint(0, 0), size());
+    const QRect area = on->availableGeometry();
+    // The frame counts once the window system has given the window one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QRect box(QPoint(0, 0), size() + frame);
     box.moveCenter(area.center());
+    // Larger than the screen: its title bar and close box stay on it.
+    box.moveLeft(std::max(box.left(), area.left()));
+    box.moveTop(std::max(box.top(), area.top()));
     move(box.topLeft());
 }
 

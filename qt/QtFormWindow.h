@@ -31,8 +31,13 @@ class QtFormWindow : public QDialog {
     QtControlView* viewOf(const Control& control) const;
 
     void stopTimers();
-    // Centred on the screen, as each window is whenever it is shown.
+    // Centred on its screen, as each window is whenever it is shown or zoomed;
+    // a window larger than the screen keeps its title bar on it.
     void centreOnScreen();
+    // The pupil's zoom of every window, 1 at 100 %.
+    double zoom() const;
+    // Draws the window again at the toolkit's new zoom.
+    void rescale();
     // Gives the focus to the first button in tab order that can be seen.
     void focusFirstButton();
     // What assistive technology is told of this window.
@@ -51,6 +56,7 @@ class QtFormWindow : public QDialog {
     void buildViews();
     void stack();
     void orderTabs();
+    void addMagnifyKeys();
     bool isMainWindow() const;
 
     Form& form_;

@@ -13,7 +13,7 @@ namespace bremora {
 
 QtFrame::QtFrame(Control& control, QtFormWindow& window, QWidget* parent)
     : QWidget(parent), QtControlView(control, window) {
-    open(*this, Clicks::Taken);
+    prepareWidget(*this, Clicks::Taken);
 }
 
 void QtFrame::paintEvent(QPaintEvent*) {
@@ -28,7 +28,7 @@ void QtFrame::paintEvent(QPaintEvent*) {
     // Etched: a grey ring and a white one a line further right and down, on
     // whole screen pixels.
     const QRect area = rect().adjusted(0, borderTop, 0, 0);
-    const WholePixelBox box(painter, area);
+    const WholePixelBox box(painter, area, zoom());
     const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
     const QColor grey(128, 128, 128);
     box.fill(painter, l, t, r - 1, t, grey);
@@ -42,9 +42,11 @@ void QtFrame::paintEvent(QPaintEvent*) {
 
     if (caption.isEmpty())
         return;
-    const int textLeft = 8;
+    // The caption interrupts the border near its left end, with a little room each side.
+    const int textLeft = qRound(8 * zoom());
+    const int room = qRound(2 * zoom());
     const int textWidth = metrics.horizontalAdvance(caption);
-    painter.fillRect(QRect(textLeft - 2, 0, textWidth + 4, metrics.height()), background);
+    painter.fillRect(QRect(textLeft - room, 0, textWidth + 2 * room, metrics.height()), background);
     painter.setPen(qtColour(control().layoutRow().foreColor));
     painter.setFont(font());
     painter.drawText(QPoint(textLeft, metrics.ascent()), caption);

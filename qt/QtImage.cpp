@@ -12,23 +12,26 @@ namespace bremora {
 
 QtImage::QtImage(Control& control, QtFormWindow& window, QWidget* parent)
     : QWidget(parent), QtControlView(control, window) {
-    open(*this, Clicks::FallThrough);
+    prepareWidget(*this, Clicks::FallThrough);
 }
 
 const QPixmap& QtImage::atScreenScale(const PictureRef& picture) {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0)
+    // Screen pixels per picture pixel: the screen's scale times the pupil's zoom.
+    const qreal screenRatio = devicePixelRatioF();
+    const qreal ratio = screenRatio * zoom();
+    if (screenRatio == 1.0 && ratio == 1.0)
         return pixmapOf(picture);
-    if (scaledFrom_ != picture.get() || scaled_.devicePixelRatioF() != ratio) {
+    if (scaledFrom_ != picture.get() || scaledRatio_ != ratio || scaled_.devicePixelRatioF() != screenRatio) {
         const int density = densityFor(picture, ratio);
         const QPixmap& drawing = pixmapOf(picture, density);
         const QSize size(qRound(picture->width * ratio), qRound(picture->height * ratio));
         if (drawing.size() == size)
-            scaled_ = drawing; // made for this screen: pixel for pixel
+            scaled_ = drawing; // made for this density: pixel for pixel
         else
             scaled_ = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(ratio);
+        scaled_.setDevicePixelRatio(screenRatio);
         scaledFrom_ = picture.get();
+        scaledRatio_ = ratio;
     }
     return scaled_;
 }

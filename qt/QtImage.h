@@ -31,6 +31,7 @@ class QtImage : public QWidget, public QtControlView {
 
     QPixmap scaled_;
     const PictureData* scaledFrom_ = nullptr;
+    qreal scaledRatio_ = 0;
 };
 
 } // namespace bremora

@@ -4,6 +4,7 @@
 #include "QtPaint.h"
 
 #include "ControlColours.h"
+#include "Scale.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,10 +15,10 @@
 
 namespace bremora {
 
-WholePixelBox::WholePixelBox(const QPainter& painter, const QRect& box)
+WholePixelBox::WholePixelBox(const QPainter& painter, const QRect& box, qreal zoom)
     : box_(box), toScreen_(painter.deviceTransform()), fromScreen_(toScreen_.inverted()) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    lineWidth_ = std::max(1, qRound(ratio));
+    lineWidth_ = lineWidthAt(ratio * zoom);
     const QRectF screen = toScreen_.mapRect(QRectF(box));
     left_ = std::round(screen.left());
     right_ = std::round(screen.right());
@@ -55,8 +56,8 @@ void WholePixelBox::outline(QPainter& painter, int inset, const QColor& colour) 
     fill(painter, r, t, r, b, colour);
 }
 
-void outline(QPainter& painter, const QRect& box, const QColor& colour) {
-    WholePixelBox(painter, box).outline(painter, 0, colour);
+void outline(QPainter& painter, const QRect& box, const QColor& colour, qreal zoom) {
+    WholePixelBox(painter, box, zoom).outline(painter, 0, colour);
 }
 
 QColor qtColour(Colour colour) {

@@ -12,7 +12,7 @@ namespace bremora {
 
 QtShape::QtShape(Control& control, QtFormWindow& window, QWidget* parent)
     : QWidget(parent), QtControlView(control, window) {
-    open(*this, Clicks::FallThrough);
+    prepareWidget(*this, Clicks::FallThrough);
 }
 
 void QtShape::paintEvent(QPaintEvent*) {
@@ -21,7 +21,7 @@ void QtShape::paintEvent(QPaintEvent*) {
     if (layoutRow.shapeFilled)
         painter.fillRect(rect(), qtColour(control().BackColor));
     if (layoutRow.borderShown)
-        outline(painter, rect(), qtColour(layoutRow.borderColor));
+        outline(painter, rect(), qtColour(layoutRow.borderColor), zoom());
 }
 
 } // namespace bremora

@@ -9,6 +9,11 @@
 #include "QtPictures.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 #include <QLocale>
 #include <QMessageBox>
 
@@ -21,7 +26,21 @@ NumberLocale systemNumberLocale() {
     return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
 }
 
-QtToolkit::QtToolkit() : locale_(systemNumberLocale()) {
+namespace {
+
+bool systemAsksHighContrast() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+           Qt::ContrastPreference::HighContrast;
+#else
+    // Earlier Qt does not say.
+    return false;
+#endif
+}
+
+} // namespace
+
+QtToolkit::QtToolkit() : locale_(systemNumberLocale()), highContrast_(systemAsksHighContrast()) {
     installAccessibility();
     reportSink_ = [](const QString& report) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Bremora"), report, QMessageBox::Ok);
@@ -94,6 +113,23 @@ void QtToolkit::end() {
         window->hide();
     }
     QCoreApplication::exit(exitCode_);
+}
+
+void QtToolkit::magnify(Magnify step) {
+    constexpr int LeastPercent = 50;
+    constexpr int MostPercent = 300;
+    const int percent = magnified(zoomPercent_, step, LeastPercent, MostPercent);
+    if (percent == zoomPercent_ || ended_)
+        return;
+    zoomPercent_ = percent;
+    for (QtFormWindow* window : windows_)
+        window->rescale();
+}
+
+void QtToolkit::setHighContrast(bool on) {
+    highContrast_ = on;
+    for (QtFormWindow* window : windows_)
+        window->update();
 }
 
 void QtToolkit::deliverClick(Control& control) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EventDelivery.h"
+#include "Scale.h"
 #include "Toolkit.h"
 
 #include <QString>
@@ -40,6 +41,18 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     void deliverClick(Control& control);
     void deliverTick(Control& timer);
 
+    // The pupil's zoom of every window, on top of the screen's own scale: 1
+    // at 100 %, from 50 % to 300 % in steps of 25 %. It lasts until the program ends.
+    double zoom() const { return zoomPercent_ / 100.0; }
+    int zoomPercent() const { return zoomPercent_; }
+    void magnify(Magnify step);
+
+    // The user asked the system for high contrast: the keyboard focus is then
+    // marked by a solid outline rather than the dotted one. Read from the
+    // system where Qt tells it (Qt 6.10 and later); tests may set it.
+    bool highContrast() const { return highContrast_; }
+    void setHighContrast(bool on);
+
     // The window of a loaded form, or null.
     QtFormWindow* windowOf(const Form& form) const;
     bool ended() const override { return ended_; }
@@ -59,6 +72,8 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     std::vector<QtFormWindow*> windows_; // owned; a handful at most
     bool ended_ = false;
     int exitCode_ = 0;
+    int zoomPercent_ = 100;
+    bool highContrast_ = false;
     std::function<void(const QString&)> reportSink_;
     EventDelivery delivery_{*this};
 };

@@ -32,7 +32,7 @@ qt_packages=(
     libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
     dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev file man-db lintian appstream desktop-file-utils
-    python3-matplotlib python3-jinja2 chromium chromium-driver python3-selenium poppler-utils
+    python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
 )
 fuzz_packages=(
     "${core_packages[@]}" clang-14 libclang-rt-14-dev

@@ -29,6 +29,25 @@ NumberLocale pageLocale() {
     return {format.substr(0, cut), format.substr(cut + 1)};
 }
 
+// What the page makes of each role a screen reader is told.
+dom::Role pageRole(SpokenRole role) {
+    switch (role) {
+    case SpokenRole::Button:
+        return dom::Role::Button;
+    case SpokenRole::Text:
+        return dom::Role::Text;
+    case SpokenRole::Picture:
+        return dom::Role::Picture;
+    case SpokenRole::Chart:
+        return dom::Role::Chart;
+    case SpokenRole::Group:
+        return dom::Role::Group;
+    case SpokenRole::None:
+        break;
+    }
+    return dom::Role::Hidden;
+}
+
 } // namespace
 
 WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), toolkit_(toolkit), id_(id) {
@@ -75,7 +94,7 @@ WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), too
         int parent = 0;
         if (const Control* frame = control.container())
             parent = views_[static_cast<std::size_t>(frame->order())]->id();
-        view->open(parent, z);
+        view->createElement(parent, z);
         control.attachView(view.get());
         views_[order] = std::move(view);
     }
@@ -117,7 +136,7 @@ void WebWindow::updateSpoken() {
     for (const SpokenUpdates::Change& change : update.changes) {
         const auto& view = views_[static_cast<std::size_t>(change.control->order())];
         if (view)
-            dom::setSpoken(view->id(), static_cast<dom::Role>(change.spoken.role), change.spoken.name,
+            dom::setSpoken(view->id(), pageRole(change.spoken.role), change.spoken.name,
                            change.spoken.description);
     }
     if (!update.announcement.empty())

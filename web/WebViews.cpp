@@ -102,7 +102,7 @@ std::string cssLighter(Colour colour) {
 
 WebView::WebView(Control& control, WebWindow& window, int id) : control_(control), window_(window), id_(id) {}
 
-void WebView::open(int parent, int z) {
+void WebView::createElement(int parent, int z) {
     const LayoutRow& row = control_.layoutRow();
     dom::ControlElement element{
         id_,

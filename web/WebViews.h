@@ -28,7 +28,7 @@ class WebView : public ControlView {
     void refresh() override {}
 
     // Creates the element with the control's layout values.
-    void open(int parent, int z);
+    void createElement(int parent, int z);
     // Places and draws it again at its window's new scale.
     void rescale();
     virtual void stop() {}

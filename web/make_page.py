@@ -79,11 +79,17 @@ def constants_from(header: str) -> str:
     """The enums of Dom.h and its `page` constants as the script's own
     constants under the same names: one source for both sides."""
     lines = []
-    for name, body in re.findall(r"enum class (\w+) \{([^}]*)\};", header):
+    found = re.findall(r"enum class (\w+)(?:\s*:\s*\w+)?\s*\{([^}]*)\};", header)
+    missing = {"Kind", "Align", "Role"} - {name for name, _ in found}
+    if missing:
+        raise SystemExit("make_page.py: Dom.h has no enum %s the page's script needs" % ", ".join(sorted(missing)))
+    for name, body in found:
         members = re.findall(r"(\w+) = (-?\d+)", body)
         lines.append("const %s = Object.freeze({%s});" % (
             name, ", ".join("%s: %s" % member for member in members)))
-    block = re.search(r"namespace page \{(.*?)\} // namespace page", header, re.S)
+    block = re.search(r"namespace page \{(.*?)\}\s*//\s*namespace page", header, re.S)
+    if not block:
+        raise SystemExit("make_page.py: Dom.h has no namespace page of constants")
     members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
     lines.append("const Page = Object.freeze({%s});" % ", ".join("%s: %s" % m for m in members))
     return "\n".join(lines) + "\n"
@@ -103,6 +109,12 @@ def module_text(path: pathlib.Path) -> str:
             continue
         kept.append(stripped)
     return "\n".join(kept) + "\n"
+
+
+def style_text(path: pathlib.Path) -> str:
+    """The styles as the page carries them: without comments and indentation."""
+    text = re.sub(r"/\*.*?\*/", "", path.read_text(encoding="utf-8"), flags=re.S)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
 
 
 def page_script(modules: pathlib.Path, header: pathlib.Path) -> str:
@@ -146,7 +158,7 @@ def main() -> None:
     assets = "var BremoraAssets = %s;" % json.dumps(
         {"pictures": pictures, "dense": dense, "fonts": fonts}, separators=(",", ":"))
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
-    page = page.replace("/*STYLE*/", pathlib.Path(args.style).read_text(encoding="utf-8"))
+    page = page.replace("/*STYLE*/", style_text(pathlib.Path(args.style)))
     page = page.replace("/*ASSETS*/", assets)
     page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants)))
     page = page.replace("ICON_DATA", pictures["icon.ico"])

@@ -141,6 +141,18 @@ TEST(LightSchemeRgb, ReadsAnOrdinaryColourAsBlueGreenRed) {
     EXPECT_EQ(lightSchemeRgb(0x00102030), (Rgb{0x30, 0x20, 0x10}));
 }
 
+TEST(FocusMark, StandsOutFromEveryFaceTheWindowsUse) {
+    EXPECT_DOUBLE_EQ(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio({90, 90, 90}, {90, 90, 90}), 1.0);
+    // Light faces take black, dark ones white; never below 4.5 to 1.
+    EXPECT_EQ(focusMarkOn(lightSchemeRgb(0x0080FF80)), (Rgb{0, 0, 0}));
+    EXPECT_EQ(focusMarkOn(lightSchemeRgb(ButtonFace)), (Rgb{0, 0, 0}));
+    EXPECT_EQ(focusMarkOn({0, 0, 128}), (Rgb{255, 255, 255}));
+    for (const Rgb face :
+         {Rgb{128, 128, 128}, Rgb{118, 118, 118}, Rgb{255, 0, 0}, Rgb{0, 0, 255}, Rgb{0, 128, 0}})
+        EXPECT_GE(contrastRatio(focusMarkOn(face), face), 4.5);
+}
+
 struct AutoSizeCase {
     const char* name;
     Alignment alignment;

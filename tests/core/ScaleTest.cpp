@@ -75,19 +75,19 @@ TEST_P(MagnifyTest, StepsOfAQuarter) {
     EXPECT_EQ(magnified(c.from, c.key, c.least, 300), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MagnifyTest,
-    testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
-                    MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
-                    MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
-                    MagnifyCase{"out", 150, Magnify::Out, 100, 125},
-                    MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
-                    MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50, 75},
-                    MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
-                    MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
-                    MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
-                    MagnifyCase{"reset", 275, Magnify::Reset, 100, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, MagnifyTest,
+                         testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
+                                         MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
+                                         MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
+                                         MagnifyCase{"out", 150, Magnify::Out, 100, 125},
+                                         MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
+                                         MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50,
+                                                     75},
+                                         MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
+                                         MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
+                                         MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
+                                         MagnifyCase{"reset", 275, Magnify::Reset, 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineWidthTest, WholePixelsNeverBelowOne) {
     const struct {

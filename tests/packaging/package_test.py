@@ -80,7 +80,8 @@ def test_contents_and_dependencies(deb):
     expected = {"/usr/bin/bremora", f"/usr/share/applications/{APP_ID}.desktop",
                 f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/bremora.1.gz",
                 "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz",
-                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html"}
+                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html",
+                "/usr/share/doc/bremora/fiche-eleve-allegee.html"}
     expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
     assert files == expected, (
         f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")

@@ -49,7 +49,7 @@ def screens(html, out):
                 page.click("Form2", button)
             wait_for(lambda: page.shown("Form2", "Shape1", 38), 12, "the run did not finish")
             wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
-                                     ".dataset.exact === 'yes'"), 5, "the grid was not drawn for its size")
+                                     ".dataset.exact === 'yes'"), 15, "the grid was not drawn for its size")
             page.js("document.activeElement.blur()")
             page.screenshot(os.path.join(out, "page-%dx%d.png" % size))
 

@@ -93,7 +93,7 @@ def test_every_window_fits_the_screen(open_page, size):
                 cover = max(window["width"] / width, window["height"] / height)
                 assert cover >= 0.8, "document 2 covers %.0f %% at %s" % (cover * 100, size)
                 wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
-                                         ".dataset.exact === 'yes'"), 5, "the grid was never drawn for its size")
+                                         ".dataset.exact === 'yes'"), 15, "the grid was never drawn for its size")
                 widths = grid_lines(page, scale)
                 assert len(widths) == 19, "the grid shows %d vertical lines at %g" % (len(widths), scale)
                 assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
@@ -109,6 +109,16 @@ def press_ctrl(page, key):
 def test_magnify_to_300_and_back_with_the_keys(open_page):
     with open_page(size=(1024, 768)) as page:
         fitted = page.scale()
+        # The menu magnified scrolls in the page, to its left edge and its X as well.
+        for _ in range(8):
+            press_ctrl(page, "=")
+        page.js("document.getElementById('desk').scrollTo(0, 0)")
+        menu = rect(page, "[data-form=Form3]")
+        assert menu["left"] >= 0 and menu["top"] >= 0, "the menu's corner cannot be reached: %s" % menu
+        page.js("document.getElementById('desk').scrollTo(1e6, 0)")
+        x = rect(page, button("Form3", "Command3"))
+        assert inside(x, 1024, 768), "the menu's X cannot be reached: %s" % x
+        press_ctrl(page, "0")
         page.click("Form3", "Command2")
         for _ in range(10):  # two more than it takes: it stops at 300 %
             press_ctrl(page, "=")

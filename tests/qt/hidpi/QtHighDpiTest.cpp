@@ -9,6 +9,8 @@
 
 #include "QtTestSupport.h"
 
+#include "LineCrossings.h"
+
 #include "Form1.h"
 #include "Form2.h"
 #include "QtFonts.h"
@@ -74,70 +76,6 @@ double shareAsExpected(const QImage& window, const QImage& expected, QPointF at,
                     std::abs(qBlue(a) - qBlue(e)) <= 3;
         }
     return double(same) / (expected.width() * expected.height());
-}
-
-// One drawn line met across a row or a column of pixels: how much of a pixel
-// it covers in all (its width), and how many pixels at each side it covers
-// only in part.
-struct Crossing {
-    int at = 0;
-    double width = 0;
-    int partialBefore = 0;
-    int partialAfter = 0;
-};
-
-// The lines met along a run of pixels, given how dark each pixel is (0 the
-// background, 1 the line's own colour).
-std::vector<Crossing> crossings(const std::vector<double>& darkness) {
-    std::vector<Crossing> found;
-    for (std::size_t i = 0; i < darkness.size();) {
-        if (darkness[i] < 0.05) {
-            ++i;
-            continue;
-        }
-        Crossing c;
-        c.at = static_cast<int>(i);
-        std::size_t end = i;
-        while (end < darkness.size() && darkness[end] >= 0.05)
-            ++end;
-        // The line's core: its pixels of full colour, or where it has none
-        // (a line of 1.25 pixels may fall on two pixels in part), its darkest.
-        std::size_t first = i, last = end;
-        while (first < end && darkness[first] < 0.95)
-            ++first;
-        while (last > first && darkness[last - 1] < 0.95)
-            --last;
-        if (first == end) {
-            first = static_cast<std::size_t>(std::max_element(darkness.begin() + i, darkness.begin() + end) -
-                                             darkness.begin());
-            last = first + 1;
-        }
-        c.partialBefore = static_cast<int>(first - i);
-        c.partialAfter = static_cast<int>(end - last);
-        for (std::size_t k = i; k < end; ++k)
-            c.width += darkness[k];
-        found.push_back(c);
-        i = end;
-    }
-    return found;
-}
-
-QString describe(const std::vector<Crossing>& lines) {
-    QStringList parts;
-    for (const Crossing& c : lines)
-        parts << QStringLiteral("%1: %2 (%3|%4)").arg(c.at).arg(c.width, 0, 'f', 2).arg(c.partialBefore).arg(c.partialAfter);
-    return parts.join(QStringLiteral(", "));
-}
-
-// Every line as wide as the others, none fading into more than a pixel of
-// partial colour on either side.
-bool evenLines(const std::vector<Crossing>& lines, int expectedCount) {
-    if (static_cast<int>(lines.size()) != expectedCount)
-        return false;
-    for (const Crossing& c : lines)
-        if (std::abs(c.width - lines.front().width) > 0.2 || c.partialBefore > 1 || c.partialAfter > 1)
-            return false;
-    return true;
 }
 
 // A run of same-coloured pixels from a point, one way.

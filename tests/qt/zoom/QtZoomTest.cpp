@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Ctrl+=, Ctrl+- and Ctrl+0 in any window scale every window of the program
+// together, from 50 % to 300 % in steps of 25 %; a document opened afterwards
+// opens at that zoom, and drawn lines keep one whole-pixel width.
+
+#include "QtTestSupport.h"
+
+#include "LineCrossings.h"
+
+#include "Application.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "QtUnits.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdlib>
+#include <vector>
+
+using namespace bremora;
+using namespace bremora::qttest;
+
+namespace {
+
+void press(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window, key, Qt::ControlModifier);
+}
+
+QSize zoomedClient(const FormLayout& layout, double zoom) {
+    return QSize(pixels(layout.clientWidth, zoom), pixels(layout.clientHeight, zoom));
+}
+
+// How far the window with its frame lies from where it belongs on its screen,
+// in pixels: centred, or along a side where it is larger than the screen, from
+// the screen's top or left edge, so that its title bar and close box stay on
+// it. A window first shown is placed before it has a frame: a few pixels out.
+int offPlace(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect box = window.frameGeometry();
+    auto expected = [](int start, int length, int size) {
+        return size > length ? start : start + (length - size) / 2;
+    };
+    return std::abs(box.x() - expected(area.x(), area.width(), box.width())) +
+           std::abs(box.y() - expected(area.y(), area.height(), box.height()));
+}
+
+} // namespace
+
+class QtZoomTest : public QObject, protected QtFixture {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init() {
+        newToolkit();
+        QVERIFY(startProgram());
+        menuWindow = toolkit->windowOf(application->menu());
+        QApplication::setActiveWindow(menuWindow);
+        QVERIFY(QTest::qWaitForWindowActive(menuWindow));
+    }
+
+    void cleanup() { tearDown(); }
+
+    void stepsGoFromHalfToThreeTimes_data() {
+        QTest::addColumn<std::vector<Qt::Key>>("keys");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("one step in") << std::vector<Qt::Key>{Qt::Key_Equal} << 125;
+        QTest::newRow("plus as equals") << std::vector<Qt::Key>{Qt::Key_Plus, Qt::Key_Plus} << 150;
+        QTest::newRow("two steps out") << std::vector<Qt::Key>{Qt::Key_Minus, Qt::Key_Minus} << 50;
+        QTest::newRow("not below half") << std::vector<Qt::Key>(3, Qt::Key_Minus) << 50;
+        QTest::newRow("not above three times") << std::vector<Qt::Key>(10, Qt::Key_Equal) << 300;
+        QTest::newRow("zero goes back")
+            << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_Equal, Qt::Key_0} << 100;
+    }
+
+    void stepsGoFromHalfToThreeTimes() {
+        QFETCH(std::vector<Qt::Key>, keys);
+        QFETCH(int, percent);
+        for (Qt::Key key : keys)
+            press(menuWindow, key);
+        QCOMPARE(toolkit->zoomPercent(), percent);
+        QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), percent / 100.0));
+    }
+
+    void twiceEqualsGivesACentredMenuAtOneAndAHalfAndDocument2OpensSo() {
+        press(menuWindow, Qt::Key_Equal);
+        press(menuWindow, Qt::Key_Equal);
+        QCOMPARE(toolkit->zoomPercent(), 150);
+        QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1.5));
+        QVERIFY2(offPlace(*menuWindow) <= 2, qPrintable(QString::number(offPlace(*menuWindow))));
+        // The menu's buttons and their text grow with it.
+        QWidget* command2 = widgetOf(*toolkit, application->menu().control("Command2"));
+        QCOMPARE(command2->geometry(), pixelRect(105, 2145, 4650, 600, 1.5));
+        QCOMPARE(command2->font().pixelSize(),
+                 qRound(qtFontPixels(application->menu().control("Command2")) * 1.5));
+
+        Form2& document = application->document2();
+        whileShownModally(*toolkit, document, [&](QtFormWindow& window) {
+            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1.5));
+            QVERIFY2(offPlace(window) <= 4, qPrintable(QString::number(offPlace(window))));
+            const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal zoom = 1.5 * window.devicePixelRatio();
+            const QRect grid = widgetOf(*toolkit, document.control("quadrillage"))->geometry();
+            QCOMPARE(grid.size(), QSize(qRound(612 * 1.5), qRound(334 * 1.5)));
+            auto darkness = [&](int x, int y) { return (255 - qRed(image.pixel(x, y))) / 255.0; };
+            const qreal ratio = window.devicePixelRatio();
+            // Across the 19 vertical lines, between two horizontal ones (picture pixels from the grid's
+            // corner).
+            std::vector<double> across;
+            const int y = qRound(grid.top() * ratio + 150 * zoom);
+            for (int x = qRound(grid.left() * ratio + 20 * zoom);
+                 x < qRound(grid.left() * ratio + 612 * zoom); ++x)
+                across.push_back(darkness(x, y));
+            const auto verticals = crossings(across);
+            QVERIFY2(evenLines(verticals, 19), qPrintable(describe(verticals)));
+            std::vector<double> down;
+            const int x = qRound(grid.left() * ratio + (34 + 31 * 5 + 15) * zoom);
+            for (int yy = qRound(grid.top() * ratio + 28 * zoom);
+                 yy < qRound(grid.top() * ratio + 320 * zoom); ++yy)
+                down.push_back(darkness(x, yy));
+            const auto horizontals = crossings(down);
+            QVERIFY2(evenLines(horizontals, 9), qPrintable(describe(horizontals)));
+
+            // A button's bevel: its dark outer line two screen pixels wide, as every line at 150 %.
+            const QRect go = widgetOf(*toolkit, document.control("cmdGO"))->geometry();
+            const QPoint bottom(qRound(go.center().x() * ratio), qRound((go.bottom() + 1) * ratio) - 1);
+            int dark = 0;
+            for (QPoint p = bottom; qGray(image.pixel(p)) < 40; p.ry() -= 1)
+                ++dark;
+            QCOMPARE(dark, qRound(2 * ratio));
+
+            // Ctrl+0 in the document: every window back at 100 %.
+            press(&window, Qt::Key_0);
+            QCOMPARE(toolkit->zoomPercent(), 100);
+            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1));
+            QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1));
+            QVERIFY2(offPlace(window) <= 4, qPrintable(QString::number(offPlace(window))));
+        });
+    }
+
+  private:
+    static double qtFontPixels(const Control& control) {
+        return control.layoutRow().fontUsed().points * 96.0 / 72.0;
+    }
+
+    QtFormWindow* menuWindow = nullptr;
+};
+
+QTEST_MAIN(QtZoomTest)
+#include "QtZoomTest.moc"
