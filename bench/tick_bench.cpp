@@ -13,11 +13,11 @@
 
 #include "Form2.h"
 #include "HeadlessToolkit.h"
-#include "QtFormWindow.h"
 #include "QtFonts.h"
+#include "QtFormWindow.h"
 #include "QtPaint.h"
-#include "QtUnits.h"
 #include "QtToolkit.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QStyleFactory>

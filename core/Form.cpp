@@ -60,7 +60,8 @@ void Form::bindHandlers() {
                                (handler.event == Event::Click ? "_Click" : "_Timer") + " " + what);
     };
     for (const EventHandler& handler : handlers_) {
-        const ControlKind kind = handler.event == Event::Click ? ControlKind::CommandButton : ControlKind::Timer;
+        const ControlKind kind =
+            handler.event == Event::Click ? ControlKind::CommandButton : ControlKind::Timer;
         std::vector<Control*> targets;
         if (handler.array) {
             auto it = arrays_.find(handler.control);

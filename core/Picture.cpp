@@ -33,8 +33,9 @@ const std::array<PictureRef, catalogueSize>& shared() {
         std::array<PictureRef, catalogueSize> built;
         for (std::size_t i = 0; i < catalogueSize; ++i) {
             const CatalogueEntry& entry = catalogue[i];
-            built[i] = std::make_shared<const PictureData>(PictureData{
-                entry.file, entry.format, entry.width, entry.height, entry.densest, entry.words, entry.announcement});
+            built[i] = std::make_shared<const PictureData>(PictureData{entry.file, entry.format, entry.width,
+                                                                       entry.height, entry.densest,
+                                                                       entry.words, entry.announcement});
         }
         return built;
     }();

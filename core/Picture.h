@@ -25,7 +25,6 @@ struct PictureData {
     std::string announcement; // said when a control comes to show it, or empty
 };
 
-
 using PictureRef = std::shared_ptr<const PictureData>;
 
 // Every picture of the program, in the manifest's order.

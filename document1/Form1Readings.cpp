@@ -57,14 +57,10 @@ Spoken cultureSwatch(const Control&) {
 }
 
 constexpr Reading readingTable[] = {
-    {"compteur", SpokenRole::Text, dayCounter},
-    {"Label1", SpokenRole::None, readWithAnother},
-    {"Tube", SpokenRole::Picture, bankTube},
-    {"cmdtub", SpokenRole::Button, bankButton},
-    {"inject1", SpokenRole::Picture, serumSyringe},
-    {"inject2", SpokenRole::Picture, cultureSyringe},
-    {"carre2", SpokenRole::Picture, serumSwatch},
-    {"carre1", SpokenRole::Picture, cultureSwatch},
+    {"compteur", SpokenRole::Text, dayCounter},     {"Label1", SpokenRole::None, readWithAnother},
+    {"Tube", SpokenRole::Picture, bankTube},        {"cmdtub", SpokenRole::Button, bankButton},
+    {"inject1", SpokenRole::Picture, serumSyringe}, {"inject2", SpokenRole::Picture, cultureSyringe},
+    {"carre2", SpokenRole::Picture, serumSwatch},   {"carre1", SpokenRole::Picture, cultureSwatch},
 };
 
 } // namespace

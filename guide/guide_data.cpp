@@ -86,7 +86,9 @@ std::string mouse(const Form1& form) {
 
 void document1(Session& session, std::ostream& out) {
     Form1& names = session.openDocument1();
-    auto entryName = [&](int index) { return names.array("lblinject").Item(static_cast<std::int16_t>(index)).Caption.get(); };
+    auto entryName = [&](int index) {
+        return names.array("lblinject").Item(static_cast<std::int16_t>(index)).Caption.get();
+    };
     out << "  \"document1\": {\n";
     out << "    \"dayMs\": " << names.control("Timer1").layoutRow().interval << ",\n";
     out << "    \"nothing\": " << quoted(names.control("lblinject2").Caption.get()) << ",\n";
@@ -122,7 +124,8 @@ void document1(Session& session, std::ostream& out) {
                     seen.push_back(quoted(mouse(form)));
             }
             session.toolkit.advance(5000);
-            out << (first ? "" : ",\n") << "      {\"serum\": " << quoted(form.control("lblinject2").Caption.get())
+            out << (first ? "" : ",\n")
+                << "      {\"serum\": " << quoted(form.control("lblinject2").Caption.get())
                 << ", \"culture\": " << quoted(form.control("lblinject1").Caption.get())
                 << ", \"day3\": " << seen[0] << ", \"day4\": " << seen[1] << ", \"day6\": " << seen[2]
                 << ", \"lastDay\": " << quoted(form.control("compteur").Caption.get()) << "}";
@@ -165,8 +168,8 @@ Run runDocument2(Session& session, const std::vector<std::string_view>& clicks) 
 }
 
 void printRun(std::ostream& out, const std::string& key, const Run& run, bool last) {
-    out << "      " << key << "\"injections\": " << list(run.injectionDays) << ", \"heights\": " << list(run.heights)
-        << "}" << (last ? "\n" : ",\n");
+    out << "      " << key << "\"injections\": " << list(run.injectionDays)
+        << ", \"heights\": " << list(run.heights) << "}" << (last ? "\n" : ",\n");
 }
 
 void document2(Session& session, std::ostream& out) {

@@ -18,7 +18,6 @@ class QtButton : public QAbstractButton, public QtControlView {
 
     QWidget* widget() override { return this; }
 
-
   protected:
     void apply(PropertyId id) override;
     void paintEvent(QPaintEvent* event) override;

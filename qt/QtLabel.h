@@ -18,7 +18,6 @@ class QtLabel : public QWidget, public QtControlView {
 
     QWidget* widget() override { return this; }
 
-
   protected:
     void apply(PropertyId id) override;
     void paintEvent(QPaintEvent* event) override;

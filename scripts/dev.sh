@@ -24,7 +24,7 @@ app_packages=(
 )
 core_packages=(
     cmake make g++ pkg-config libfast-float-dev
-    libgtest-dev googletest python3 python3-pytest reuse
+    libgtest-dev googletest python3 python3-pytest reuse clang-format
 )
 qt_packages=(
     "${app_packages[@]}" "${core_packages[@]}"

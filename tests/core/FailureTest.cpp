@@ -48,13 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
     Events, FailureOfTest,
     ::testing::Values(
         EventEnd{"RunsToItsEnd", [] {}, nullptr, nullptr},
-        EventEnd{"RunTimeError",
-                 [] {
-                     RuntimeError error(ErrorCode::TypeMismatch, "« abc »");
-                     error.setWhere("Form2.cmddroite_Click");
-                     throw error;
-                 },
-                 "Erreur d'exécution '13' :", "Incompatibilité de type (« abc »)\n\nDans Form2.cmddroite_Click."},
+        EventEnd{
+            "RunTimeError",
+            [] {
+                RuntimeError error(ErrorCode::TypeMismatch, "« abc »");
+                error.setWhere("Form2.cmddroite_Click");
+                throw error;
+            },
+            "Erreur d'exécution '13' :", "Incompatibilité de type (« abc »)\n\nDans Form2.cmddroite_Click."},
         EventEnd{"DivisionByZero", [] { throw RuntimeError(ErrorCode::DivisionByZero); },
                  "Erreur d'exécution '11' :", "Division par zéro"},
         EventEnd{"LogicError", [] { throw std::logic_error("no control named Shape2"); }, "Erreur interne",

@@ -85,18 +85,20 @@ TEST_P(PositionTest, IsStoredOrRefused) {
     EXPECT_EQ(bar.Height.get(), 45.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, PositionTest,
-    ::testing::Values(PositionCase{"Zero", 0.0, 0.0f}, PositionCase{"Negative", -3360.0, -3360.0f},
-                      PositionCase{"LargestSingle", FLT_MAX, FLT_MAX},
-                      PositionCase{"LargestNegativeSingle", -FLT_MAX, -FLT_MAX},
-                      PositionCase{"BeyondSingle", 1e39, std::nullopt},
-                      PositionCase{"BeyondNegativeSingle", -1e39, std::nullopt},
-                      PositionCase{"HugeDouble", DBL_MAX, std::nullopt},
-                      PositionCase{"HugeNegativeDouble", -DBL_MAX, std::nullopt},
-                      PositionCase{"Infinite", HUGE_VAL, std::nullopt},
-                      PositionCase{"NegativeInfinite", -HUGE_VAL, std::nullopt}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, PositionTest,
+                         ::testing::Values(PositionCase{"Zero", 0.0, 0.0f},
+                                           PositionCase{"Negative", -3360.0, -3360.0f},
+                                           PositionCase{"LargestSingle", FLT_MAX, FLT_MAX},
+                                           PositionCase{"LargestNegativeSingle", -FLT_MAX, -FLT_MAX},
+                                           PositionCase{"BeyondSingle", 1e39, std::nullopt},
+                                           PositionCase{"BeyondNegativeSingle", -1e39, std::nullopt},
+                                           PositionCase{"HugeDouble", DBL_MAX, std::nullopt},
+                                           PositionCase{"HugeNegativeDouble", -DBL_MAX, std::nullopt},
+                                           PositionCase{"Infinite", HUGE_VAL, std::nullopt},
+                                           PositionCase{"NegativeInfinite", -HUGE_VAL, std::nullopt}),
+                         [](const ::testing::TestParamInfo<PositionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FormTest, AControlInAHiddenFrameIsNeitherSeenNorClickable) {
     Control& inside = form.control("Dedans");
@@ -289,20 +291,26 @@ TEST_P(ViewWriteTest, TellsTheViewWhatChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, ViewWriteTest,
     ::testing::Values(
-        ViewWrite{"Caption", "Compte", [](Form& f) { f.control("Compte").Caption = "3"; }, PropertyId::Caption},
+        ViewWrite{"Caption", "Compte", [](Form& f) { f.control("Compte").Caption = "3"; },
+                  PropertyId::Caption},
         ViewWrite{"CaptionCopied", "Compte",
-                  [](Form& f) { f.control("Compte").Caption = f.control("Dehors").Caption; }, PropertyId::Caption},
+                  [](Form& f) { f.control("Compte").Caption = f.control("Dehors").Caption; },
+                  PropertyId::Caption},
         ViewWrite{"Picture", "Vide",
                   [](Form& f) { f.control("Vide").Picture = pictureNamed("form1_imgdead.gif"); },
                   PropertyId::Picture},
-        ViewWrite{"PictureCopied", "Vide", [](Form& f) { f.control("Vide").Picture = f.control("Photo").Picture; },
+        ViewWrite{"PictureCopied", "Vide",
+                  [](Form& f) { f.control("Vide").Picture = f.control("Photo").Picture; },
                   PropertyId::Picture},
         ViewWrite{"PictureCleared", "Photo", [](Form& f) { f.control("Photo").Picture = nullptr; },
                   PropertyId::Picture},
-        ViewWrite{"Visible", "Cadre", [](Form& f) { f.control("Cadre").Visible = true; }, PropertyId::Visible},
+        ViewWrite{"Visible", "Cadre", [](Form& f) { f.control("Cadre").Visible = true; },
+                  PropertyId::Visible},
         ViewWrite{"VisibleCopied", "Barre",
-                  [](Form& f) { f.control("Barre").Visible = f.control("Dehors").Visible; }, PropertyId::Visible},
-        ViewWrite{"Enabled", "Horloge", [](Form& f) { f.control("Horloge").Enabled = true; }, PropertyId::Enabled},
+                  [](Form& f) { f.control("Barre").Visible = f.control("Dehors").Visible; },
+                  PropertyId::Visible},
+        ViewWrite{"Enabled", "Horloge", [](Form& f) { f.control("Horloge").Enabled = true; },
+                  PropertyId::Enabled},
         ViewWrite{"BackColor", "Barre", [](Form& f) { f.control("Barre").BackColor = 0x00FF0000u; },
                   PropertyId::BackColor},
         ViewWrite{"BackColorCopied", "Barre",
@@ -312,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
         ViewWrite{"Top", "Barre", [](Form& f) { f.control("Barre").Top = 1695; }, PropertyId::Top},
         ViewWrite{"Height", "Barre", [](Form& f) { f.control("Barre").Height = 300; }, PropertyId::Height},
         ViewWrite{"HeightCopied", "Barre",
-                  [](Form& f) { f.control("Barre").Height = f.control("Dehors").Height; }, PropertyId::Height},
+                  [](Form& f) { f.control("Barre").Height = f.control("Dehors").Height; },
+                  PropertyId::Height},
         ViewWrite{"Width", "Barre", [](Form& f) { f.control("Barre").Width = 120; }, PropertyId::Width}),
     [](const ::testing::TestParamInfo<ViewWrite>& info) { return std::string(info.param.name); });
 

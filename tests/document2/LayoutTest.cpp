@@ -168,8 +168,9 @@ TEST_F(Document2Test, TabOrderStartsOnTheLeftArrow) {
     for (const auto& c : form.controls())
         if (c->kind() == ControlKind::CommandButton)
             buttons.push_back(c.get());
-    std::sort(buttons.begin(), buttons.end(),
-              [](const Control* a, const Control* b) { return a->layoutRow().tabIndex < b->layoutRow().tabIndex; });
+    std::sort(buttons.begin(), buttons.end(), [](const Control* a, const Control* b) {
+        return a->layoutRow().tabIndex < b->layoutRow().tabIndex;
+    });
     std::vector<std::string> names;
     for (const Control* b : buttons)
         names.push_back(b->name());

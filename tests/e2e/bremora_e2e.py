@@ -38,22 +38,54 @@ def until(condition, what, timeout, pause=0.1):
 
 
 class VirtualScreen:
-    """A private Xvfb of the given size, on a display number it picks itself."""
+    """A private Xvfb of the given size. Its display number is taken far from
+    the low numbers that other servers on a shared machine start from, with
+    the server's own lock file; a number found taken, or a server that cannot
+    be reached once up, is left for the next number."""
+
+    FIRST = 400 + os.getpid() % 400
 
     def __init__(self, screen="1024x768x24"):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        os.close(write)
-        number = b""
-        with os.fdopen(read, "rb") as answer:
-            while not number.endswith(b"\n"):
-                piece = answer.read(1)
-                if not piece:
-                    raise RuntimeError("Xvfb did not start: " + self.process.stderr.read().decode(errors="replace"))
-                number += piece
-        self.display = ":" + number.decode().strip()
+        self.size = screen
+        self._start()
+
+    def restart(self):
+        self.close()
+        self._start()
+
+    def _start(self):
+        screen = self.size
+        problems = []
+        for number in range(self.FIRST, self.FIRST + 40):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            self.display = f":{number}"
+            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            if self._reachable():
+                return
+            self.close()
+            problems.append(f"{self.display}: {self.stderr}")
+        raise RuntimeError("no virtual screen could be started:\n" + "\n".join(problems[-3:]))
+
+    def _reachable(self, timeout=30.0):
+        """Waits until a client can talk to the server; false if it ended.
+        (The server runs with -noreset: else each such check, the last client
+        to leave, would have it reset and refuse the program for a moment.)"""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                return False
+            answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=self.display),
+                                    capture_output=True)
+            if answer.returncode == 0:
+                return True
+            time.sleep(0.1)
+        return False
+
+    def alive(self):
+        """Still up and answering: checked before each program starts on it."""
+        return self._reachable(timeout=5.0)
 
     def close(self):
         if self.process.poll() is None:
@@ -63,6 +95,7 @@ class VirtualScreen:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.stderr = self.process.stderr.read().decode(errors="replace").strip()
         self.process.stderr.close()
 
 

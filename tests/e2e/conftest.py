@@ -46,6 +46,10 @@ def launch(request, screen):
     runs = []
 
     def start(env=None, stdin=False):
+        if not screen.alive():
+            # Lost to something else on the machine, not to the program: a new one.
+            screen.restart()
+            os.environ["DISPLAY"] = screen.display
         program = Program(binary, env=env, stdin=stdin)
         runs.append(program)
         return program

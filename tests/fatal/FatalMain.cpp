@@ -18,8 +18,8 @@
 #include "Form2.h"
 #include "QtFonts.h"
 #include "QtPaint.h"
-#include "QtUnits.h"
 #include "QtToolkit.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QGuiApplication>

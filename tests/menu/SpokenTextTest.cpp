@@ -175,9 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                 SpokenRole::Picture,
                 "Souris morte"},
         // Each swatch by its own words: the two stand side by side.
-        Reading{"culture swatch", document1, "carre1", {}, SpokenRole::Picture,
+        Reading{"culture swatch",
+                document1,
+                "carre1",
+                {},
+                SpokenRole::Picture,
                 "Couleur du micro-organisme injecté"},
-        Reading{"serum swatch", document1, "carre2", {}, SpokenRole::Picture, "Couleur de l'origine du sérum"},
+        Reading{
+            "serum swatch", document1, "carre2", {}, SpokenRole::Picture, "Couleur de l'origine du sérum"},
         Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
         // Document 2: the markers say the day of their injection.
         Reading{"first marker at load",
@@ -341,7 +346,8 @@ TEST(PictureWordsTest, EveryPictureOfTheLayoutsSaysWhatItShows) {
     for (const FormLayout* layout : {&Form1::Layout(), &Form2::Layout(), &Form3::Layout()}) {
         for (const LayoutRow& layoutRow : layout->controls) {
             if (!layoutRow.picture.empty()) {
-                EXPECT_NE(pictureWords(pictureNamed(layoutRow.picture)), "") << layout->name << "." << layoutRow.name;
+                EXPECT_NE(pictureWords(pictureNamed(layoutRow.picture)), "")
+                    << layout->name << "." << layoutRow.name;
             }
         }
     }

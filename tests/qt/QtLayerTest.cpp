@@ -32,7 +32,11 @@ const FormLayout& layerLayout() {
         .controls =
             {
                 frame("Cadre", "Cadre", 3000, 1500, 2700, 2700).hidden().back(0x00FFFFFF),
-                button("Dedans", "dedans", 150, 600, 1200, 450).in("Cadre").back(0x0000FF00).paintedFace().tab(3),
+                button("Dedans", "dedans", 150, 600, 1200, 450)
+                    .in("Cadre")
+                    .back(0x0000FF00)
+                    .paintedFace()
+                    .tab(3),
                 // Listed before the button that covers it: buttons still draw above labels.
                 label("Dessous", "", 150, 150, 900, 600).back(0x000000FF),
                 button("Dessus", "", 150, 150, 900, 600).back(0x00FF0000).paintedFace().tab(0),
@@ -41,7 +45,10 @@ const FormLayout& layerLayout() {
                     .back(0x00FFFFFF)
                     .paintedFace()
                     .tab(2),
-                label("Auto", "Quantité d'anticorps", 150, 3000, 150, 150).transparent().autoSize().font(13.5),
+                label("Auto", "Quantité d'anticorps", 150, 3000, 150, 150)
+                    .transparent()
+                    .autoSize()
+                    .font(13.5),
                 label("Compte", "0", 150, 3600, 600, 300),
                 shape("Barre", 2400, 150, 240, 1500).hidden().filled().back(0x000000FF).border(0x000000C0),
                 timer("Horloge", 40),

@@ -11,8 +11,8 @@
 #include "Form3.h"
 #include "QtFonts.h"
 #include "QtPaint.h"
-#include "QtUnits.h"
 #include "QtPictures.h"
+#include "QtUnits.h"
 
 #include <QApplication>
 #include <QTest>

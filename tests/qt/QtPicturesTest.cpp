@@ -5,8 +5,8 @@
 // there, in the format and at the pixel size the catalogue gives, so a layout
 // sized from the catalogue shows the whole drawing and nothing else.
 
-#include "Picture.h"
 #include "QtPictures.h"
+#include "Picture.h"
 
 #include <QImageReader>
 #include <QTest>

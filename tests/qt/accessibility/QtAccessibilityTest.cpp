@@ -15,8 +15,8 @@
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtPaint.h"
-#include "QtUnits.h"
 #include "QtTranslations.h"
+#include "QtUnits.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -296,7 +296,6 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         }
         return dots;
     }
-
 };
 
 QTEST_MAIN(QtAccessibilityTest)

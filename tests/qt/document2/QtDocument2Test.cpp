@@ -284,8 +284,7 @@ class QtDocument2Test : public QObject, protected QtFixture {
         for (double g : gaps)
             sum += g;
         const double costMax =
-            static_cast<double>(*std::max_element(timing->paintCost.begin(), timing->paintCost.end())) /
-            1e6;
+            static_cast<double>(*std::max_element(timing->paintCost.begin(), timing->paintCost.end())) / 1e6;
         std::printf("bars painted: %zu; interval between bars ms: min %.1f, mean %.1f, max %.1f; "
                     "longest immediate paint ms: %.2f\n",
                     t.size(), *low, sum / static_cast<double>(gaps.size()), *high, costMax);

@@ -58,7 +58,7 @@ QImage expectedPicture(const QString& file, qreal scale, const QColor& backgroun
         painter.drawImage(QPoint(0, 0), drawing);
     else
         painter.drawPixmap(QPoint(0, 0), QPixmap::fromImage(drawing).scaled(size, Qt::IgnoreAspectRatio,
-                                                                             Qt::SmoothTransformation));
+                                                                            Qt::SmoothTransformation));
     return expected;
 }
 
@@ -81,8 +81,8 @@ double shareAsExpected(const QImage& window, const QImage& expected, QPointF at,
 // A run of same-coloured pixels from a point, one way.
 int runOf(const QImage& image, QPoint from, QPoint step, QRgb colour) {
     int n = 0;
-    for (QPoint p = from; image.rect().contains(p) && (image.pixel(p) | 0xFF000000u) == (colour | 0xFF000000u);
-         p += step)
+    for (QPoint p = from;
+         image.rect().contains(p) && (image.pixel(p) | 0xFF000000u) == (colour | 0xFF000000u); p += step)
         ++n;
     return n;
 }
@@ -163,14 +163,14 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             }
             const QPointF at(pixels(left), pixels(top));
             const QColor white(Qt::white);
-            const double healthy =
-                shareAsExpected(grabAtScreenScale(window), expectedPicture("form1_imgdepart.gif", scale, white), at, scale);
+            const double healthy = shareAsExpected(
+                grabAtScreenScale(window), expectedPicture("form1_imgdepart.gif", scale, white), at, scale);
             QVERIFY2(healthy > 0.999, qPrintable(QString::number(healthy)));
 
             while (form.control("compteur").Caption.get() != "4")
                 toolkit->deliverTick(form.control("Timer1"));
-            const double dead =
-                shareAsExpected(grabAtScreenScale(window), expectedPicture("form1_imgdead.gif", scale, white), at, scale);
+            const double dead = shareAsExpected(
+                grabAtScreenScale(window), expectedPicture("form1_imgdead.gif", scale, white), at, scale);
             QVERIFY2(dead > 0.999, qPrintable(QString::number(dead)));
         });
     }
@@ -244,7 +244,8 @@ class QtHighDpiTest : public QObject, protected QtFixture {
                          qPrintable(QStringLiteral("bar %1").arg(day)));
             }
             const QRect first = widgetOf(*toolkit, document2.array("Shape1").Item(0))->geometry();
-            QCOMPARE(runOf(image, {qRound(first.left() * scale), qRound((first.top() + first.height() / 2) * scale)},
+            QCOMPARE(runOf(image,
+                           {qRound(first.left() * scale), qRound((first.top() + first.height() / 2) * scale)},
                            {1, 0}, outline),
                      width);
         });
