@@ -45,7 +45,10 @@ var BremoraPage = (function () {
   const controls = page.controlsModule;
 
   // A new text replaces the last after a moment: a screen reader reads a
-  // live region's change, and the same sentence twice is no change.
+  // live region's change, and the same sentence twice is no change. The
+  // emptied region must be seen before the new text comes: in the same task
+  // the two writes merge into one and nothing changes; 50 ms is a few frames,
+  // enough for the screen readers tried, and too short for a pupil to notice.
   function announce(said) {
     spokenRegion.textContent = "";
     setTimeout(function () { spokenRegion.textContent = said; }, 50);
