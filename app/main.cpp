@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "Form2.h"
 #include "QtFonts.h"
 #include "QtToolkit.h"
 #include "QtTranslations.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     bremora::loadBundledFonts();
 
     bremora::QtToolkit toolkit;
+    // Document 2 is the largest window: no zoom step may take it past the screen.
+    toolkit.fitAround(bremora::Form2::Layout());
     bremora::Application application(toolkit);
     application.Start();
     const int status = QApplication::exec();

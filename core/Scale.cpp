@@ -53,4 +53,19 @@ int lineWidthAt(double scale) {
     return std::max(1, static_cast<int>(std::floor(scale + 0.5)));
 }
 
+int largestFittingPercent(ScreenSize client, ScreenSize frame, ScreenSize area, int leastPercent,
+                          int mostPercent) {
+    auto fits = [&](int percent) {
+        const double scale = percent / 100.0;
+        // Halves round up, as the windows' sizes do.
+        const double width = std::floor(client.width * scale + 0.5) + frame.width;
+        const double height = std::floor(client.height * scale + 0.5) + frame.height;
+        return width <= area.width && height <= area.height;
+    };
+    int percent = mostPercent / MagnifyStepPercent * MagnifyStepPercent;
+    while (percent > leastPercent && !fits(percent))
+        percent -= MagnifyStepPercent;
+    return std::max(percent, leastPercent);
+}
+
 } // namespace bremora

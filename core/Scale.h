@@ -45,4 +45,11 @@ int magnified(int percent, Magnify key, int leastPercent, int mostPercent);
 // less than one, so that every line of a window has the same width.
 int lineWidthAt(double scale);
 
+// The largest magnification, a step of `MagnifyStepPercent` from `leastPercent`
+// up to `mostPercent`, at which a window whose client area is `client` at
+// 100 % (pixels before rounding: twips / 15), with a frame that adds `frame` whatever the
+// zoom, fits in `area`; `leastPercent` where none fits.
+int largestFittingPercent(ScreenSize client, ScreenSize frame, ScreenSize area, int leastPercent,
+                          int mostPercent);
+
 } // namespace bremora

@@ -18,12 +18,14 @@
 #include "Scale.h"
 #include "Stacking.h"
 #include "TabOrder.h"
+#include "ZoomKeys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <map>
@@ -51,23 +53,26 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     buildViews();
     stack();
     orderTabs();
-    addMagnifyKeys();
     accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
 }
 
-void QtFormWindow::addMagnifyKeys() {
-    // In any window, for all of them. Ctrl++ as well as Ctrl+=: the same key
-    // with or without Shift, whatever the keyboard's layout puts on it.
-    const std::pair<QKeySequence, Magnify> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), Magnify::In},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), Magnify::In},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), Magnify::Out},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), Magnify::Reset},
-    };
-    for (const auto& [sequence, step] : keys) {
-        auto* shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] { toolkit_.magnify(step); });
+void QtFormWindow::keyPressEvent(QKeyEvent* event) {
+    // In any window, for all of them; keys that a control left unused end here.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    ZoomKeyPress press;
+    press.key = event->key();
+    press.control = modifiers.testFlag(Qt::ControlModifier);
+    press.shift = modifiers.testFlag(Qt::ShiftModifier);
+    press.alt = (modifiers & (Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier)) != 0;
+    press.keypad = modifiers.testFlag(Qt::KeypadModifier);
+    press.nativeScanCode = event->nativeScanCode();
+    press.codes = nativeKeyCodesOf(qPrintable(QGuiApplication::platformName()));
+    if (const std::optional<Magnify> step = zoomKeyAction(press)) {
+        event->accept();
+        toolkit_.magnify(*step);
+        return;
     }
+    QDialog::keyPressEvent(event);
 }
 
 double QtFormWindow::zoom() const {
@@ -183,14 +188,46 @@ void QtFormWindow::centreOnScreen() {
     if (!on)
         return;
     const QRect area = on->availableGeometry();
-    // The frame counts once the window system has given the window one.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = frameExtra();
+    centredWithFrame_ = frame;
     QRect box(QPoint(0, 0), size() + frame);
     box.moveCenter(area.center());
     // Larger than the screen: its title bar and close box stay on it.
     box.moveLeft(std::max(box.left(), area.left()));
     box.moveTop(std::max(box.top(), area.top()));
     move(box.topLeft());
+}
+
+QSize QtFormWindow::frameExtra() const {
+    if (form_.layout().border == BorderStyle::None)
+        return QSize(0, 0);
+    const QSize drawn = frameGeometry().size() - geometry().size();
+    if (isVisible() || !drawn.isNull())
+        return drawn;
+    return toolkit_.titledFrame();
+}
+
+void QtFormWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreInItsFrame();
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    centreInItsFrame();
+}
+
+void QtFormWindow::centreInItsFrame() {
+    if (!isVisible() || form_.layout().border == BorderStyle::None)
+        return;
+    // The window system has framed the window just shown: placed without that
+    // frame, or with another, it is centred again, now as a zoom step would.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        return;
+    toolkit_.frameSeen(frame);
+    if (frame != centredWithFrame_)
+        centreOnScreen();
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

@@ -31,8 +31,8 @@ class QtFormWindow : public QDialog {
     QtControlView* viewOf(const Control& control) const;
 
     void stopTimers();
-    // Centred on its screen, as each window is whenever it is shown or zoomed;
-    // a window larger than the screen keeps its title bar on it.
+    // Centred on its screen, frame included, as each window is whenever it is
+    // shown or zoomed; a window larger than the screen keeps its title bar on it.
     void centreOnScreen();
     // The pupil's zoom of every window, 1 at 100 %.
     double zoom() const;
@@ -48,6 +48,9 @@ class QtFormWindow : public QDialog {
     void updateSpoken();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
     void reject() override;
@@ -56,8 +59,13 @@ class QtFormWindow : public QDialog {
     void buildViews();
     void stack();
     void orderTabs();
-    void addMagnifyKeys();
     bool isMainWindow() const;
+    // What the window system's frame adds to the client area: as drawn once
+    // the window has one, else as other windows' frames were.
+    QSize frameExtra() const;
+    // Centred again once the window system has framed it otherwise than
+    // it was placed.
+    void centreInItsFrame();
 
     Form& form_;
     QtToolkit& toolkit_;
@@ -66,6 +74,9 @@ class QtFormWindow : public QDialog {
     std::vector<QtControlView*> views_;
     std::unique_ptr<QtWindowAccessibility> accessibility_;
     bool spokenStale_ = false;
+    // The frame the window was last centred with: when the window system
+    // gives it another, it is centred again.
+    QSize centredWithFrame_;
 };
 
 } // namespace bremora

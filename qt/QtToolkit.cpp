@@ -4,6 +4,8 @@
 #include "QtToolkit.h"
 
 #include "Form.h"
+#include "Layout.h"
+#include "Pixels.h"
 #include "QtAccessibility.h"
 #include "QtFormWindow.h"
 #include "QtPictures.h"
@@ -16,6 +18,7 @@
 #endif
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -27,6 +30,14 @@ NumberLocale systemNumberLocale() {
 }
 
 namespace {
+
+constexpr int LeastPercent = 50;
+constexpr int MostPercent = 300;
+
+// Before any window with a title bar has been shown, what its frame is taken
+// to add: a little more than common desktops' title bars and borders, so that
+// the largest step still fits once the real frame is known.
+constexpr QSize FrameGuess(8, 40);
 
 bool systemAsksHighContrast() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
@@ -115,10 +126,37 @@ void QtToolkit::end() {
     QCoreApplication::exit(exitCode_);
 }
 
+int QtToolkit::mostPercent() const {
+    QScreen* on = QGuiApplication::primaryScreen();
+    for (QtFormWindow* window : windows_)
+        if (window->isVisible() && window->screen()) {
+            on = window->screen();
+            break;
+        }
+    if (!on)
+        return MostPercent;
+    const QRect area = on->availableGeometry();
+    const ScreenSize available{static_cast<double>(area.width()), static_cast<double>(area.height())};
+    const QSize titled = titledFrame_.value_or(FrameGuess);
+    auto limitOf = [&](const FormLayout& layout) {
+        const QSize frame = layout.border == BorderStyle::None ? QSize(0, 0) : titled;
+        return largestFittingPercent(
+            {layout.clientWidth / TwipsPerPixel, layout.clientHeight / TwipsPerPixel},
+            {static_cast<double>(frame.width()), static_cast<double>(frame.height())}, available,
+            LeastPercent, MostPercent);
+    };
+    int most = largest_ ? limitOf(*largest_) : MostPercent;
+    for (QtFormWindow* window : windows_)
+        most = std::min(most, limitOf(window->form().layout()));
+    return most;
+}
+
 void QtToolkit::magnify(Magnify step) {
-    constexpr int LeastPercent = 50;
-    constexpr int MostPercent = 300;
-    const int percent = magnified(zoomPercent_, step, LeastPercent, MostPercent);
+    int percent = magnified(zoomPercent_, step, LeastPercent, MostPercent);
+    // Never past the screen; and a zoom already past it (the screen changed)
+    // is not taken down by a key that magnifies.
+    if (step == Magnify::In)
+        percent = std::max(zoomPercent_, std::min(percent, mostPercent()));
     if (percent == zoomPercent_ || ended_)
         return;
     zoomPercent_ = percent;

@@ -7,14 +7,17 @@
 #include "Scale.h"
 #include "Toolkit.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bremora {
 
 class Control;
+struct FormLayout;
 class QtFormWindow;
 class RuntimeError;
 
@@ -42,10 +45,23 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     void deliverTick(Control& timer);
 
     // The pupil's zoom of every window, on top of the screen's own scale: 1
-    // at 100 %, from 50 % to 300 % in steps of 25 %. It lasts until the program ends.
+    // at 100 %, from 50 % to 300 % in steps of 25 %, and no larger than the
+    // step at which the largest window, frame included, fits the screen's
+    // available area. It lasts until the program ends.
     double zoom() const { return zoomPercent_ / 100.0; }
     int zoomPercent() const { return zoomPercent_; }
     void magnify(Magnify step);
+    // The largest window the program may open, loaded or not: magnifying stops
+    // where it would no longer fit.
+    void fitAround(const FormLayout& largest) { largest_ = &largest; }
+    // The most the zoom may reach now, on the windows' screen.
+    int mostPercent() const;
+
+    // What a window system's frame (title bar, borders) adds to a window with
+    // a title bar, once one has been seen; windows opened later are placed
+    // with it before the window system draws theirs.
+    QSize titledFrame() const { return titledFrame_.value_or(QSize(0, 0)); }
+    void frameSeen(QSize frame) { titledFrame_ = frame; }
 
     // The user asked the system for high contrast: the keyboard focus is then
     // marked by a solid outline rather than the dotted one. Read from the
@@ -73,6 +89,8 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     bool ended_ = false;
     int exitCode_ = 0;
     int zoomPercent_ = 100;
+    const FormLayout* largest_ = nullptr;
+    std::optional<QSize> titledFrame_;
     bool highContrast_ = false;
     std::function<void(const QString&)> reportSink_;
     EventDelivery delivery_{*this};

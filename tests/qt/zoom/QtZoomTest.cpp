@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Ctrl+=, Ctrl+- and Ctrl+0 in any window scale every window of the program
-// together, from 50 % to 300 % in steps of 25 %; a document opened afterwards
-// opens at that zoom, and drawn lines keep one whole-pixel width.
+// together, from 50 % to 300 % in steps of 25 % and no further than the screen
+// holds; a document opened afterwards opens at that zoom, centred as a zoom
+// step centres it, and drawn lines keep one whole-pixel width.
 
 #include "QtTestSupport.h"
 
@@ -27,8 +28,8 @@ using namespace bremora::qttest;
 
 namespace {
 
-void press(QWidget* window, Qt::Key key) {
-    QTest::keyClick(window, key, Qt::ControlModifier);
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers more = {}) {
+    QTest::keyClick(window, key, Qt::ControlModifier | more);
 }
 
 QSize zoomedClient(const FormLayout& layout, double zoom) {
@@ -36,17 +37,17 @@ QSize zoomedClient(const FormLayout& layout, double zoom) {
 }
 
 // How far the window with its frame lies from where it belongs on its screen,
-// in pixels: centred, or along a side where it is larger than the screen, from
-// the screen's top or left edge, so that its title bar and close box stay on
-// it. A window first shown is placed before it has a frame: a few pixels out.
+// in pixels along the axis where it is furthest: centred, or along a side
+// where it is larger than the screen, from the screen's top or left edge, so
+// that its title bar and close box stay on it.
 int offPlace(const QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
     const QRect box = window.frameGeometry();
     auto expected = [](int start, int length, int size) {
         return size > length ? start : start + (length - size) / 2;
     };
-    return std::abs(box.x() - expected(area.x(), area.width(), box.width())) +
-           std::abs(box.y() - expected(area.y(), area.height(), box.height()));
+    return std::max(std::abs(box.x() - expected(area.x(), area.width(), box.width())),
+                    std::abs(box.y() - expected(area.y(), area.height(), box.height())));
 }
 
 } // namespace
@@ -74,9 +75,14 @@ class QtZoomTest : public QObject, protected QtFixture {
         QTest::newRow("plus as equals") << std::vector<Qt::Key>{Qt::Key_Plus, Qt::Key_Plus} << 150;
         QTest::newRow("two steps out") << std::vector<Qt::Key>{Qt::Key_Minus, Qt::Key_Minus} << 50;
         QTest::newRow("not below half") << std::vector<Qt::Key>(3, Qt::Key_Minus) << 50;
-        QTest::newRow("not above three times") << std::vector<Qt::Key>(10, Qt::Key_Equal) << 300;
+        // The offscreen screen is 800 x 600: the menu is 760 px wide at 175 %, 868 at 200 %.
+        QTest::newRow("not past the screen") << std::vector<Qt::Key>(10, Qt::Key_Equal) << 175;
         QTest::newRow("zero goes back")
             << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_Equal, Qt::Key_0} << 100;
+        // The key that gives "0" with Shift on French AZERTY.
+        QTest::newRow("à goes back") << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_Equal, Qt::Key_Agrave}
+                                     << 100;
+        QTest::newRow("a key of no zoom") << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_ParenRight} << 125;
     }
 
     void stepsGoFromHalfToThreeTimes() {
@@ -88,12 +94,43 @@ class QtZoomTest : public QObject, protected QtFixture {
         QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), percent / 100.0));
     }
 
+    void keypadMinusReducesFromAButton() {
+        // The focus on a button: the keys it leaves unused reach the window.
+        QVERIFY(QApplication::focusWidget() != menuWindow);
+        press(QApplication::focusWidget(), Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(toolkit->zoomPercent(), 75);
+        press(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(toolkit->zoomPercent(), 100);
+    }
+
+    void noStepTakesTheLargestWindowPastTheScreen() {
+        // Document 2, with a frame, fits 800 x 600 at 100 % (501 px high) but not at 125 % (626).
+        toolkit->fitAround(Form2::Layout());
+        press(menuWindow, Qt::Key_Equal);
+        QCOMPARE(toolkit->zoomPercent(), 100);
+        press(menuWindow, Qt::Key_Minus);
+        press(menuWindow, Qt::Key_Equal);
+        QCOMPARE(toolkit->zoomPercent(), 100);
+        whileShownModally(*toolkit, application->document2(), [&](QtFormWindow& window) {
+            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1));
+            QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
+            // A step and its inverse: the window is where it opened.
+            const QRect opened = window.frameGeometry();
+            press(&window, Qt::Key_Minus);
+            QCOMPARE(toolkit->zoomPercent(), 75);
+            press(&window, Qt::Key_Equal);
+            QCOMPARE(window.frameGeometry(), opened);
+            press(&window, Qt::Key_Equal);
+            QCOMPARE(toolkit->zoomPercent(), 100);
+        });
+    }
+
     void twiceEqualsGivesACentredMenuAtOneAndAHalfAndDocument2OpensSo() {
         press(menuWindow, Qt::Key_Equal);
         press(menuWindow, Qt::Key_Equal);
         QCOMPARE(toolkit->zoomPercent(), 150);
         QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1.5));
-        QVERIFY2(offPlace(*menuWindow) <= 2, qPrintable(QString::number(offPlace(*menuWindow))));
+        QVERIFY2(offPlace(*menuWindow) <= 1, qPrintable(QString::number(offPlace(*menuWindow))));
         // The menu's buttons and their text grow with it.
         QWidget* command2 = widgetOf(*toolkit, application->menu().control("Command2"));
         QCOMPARE(command2->geometry(), pixelRect(105, 2145, 4650, 600, 1.5));
@@ -103,7 +140,7 @@ class QtZoomTest : public QObject, protected QtFixture {
         Form2& document = application->document2();
         whileShownModally(*toolkit, document, [&](QtFormWindow& window) {
             QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1.5));
-            QVERIFY2(offPlace(window) <= 4, qPrintable(QString::number(offPlace(window))));
+            QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
             const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
             const qreal zoom = 1.5 * window.devicePixelRatio();
             const QRect grid = widgetOf(*toolkit, document.control("quadrillage"))->geometry();
@@ -140,7 +177,7 @@ class QtZoomTest : public QObject, protected QtFixture {
             QCOMPARE(toolkit->zoomPercent(), 100);
             QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1));
             QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1));
-            QVERIFY2(offPlace(window) <= 4, qPrintable(QString::number(offPlace(window))));
+            QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
         });
     }
 
