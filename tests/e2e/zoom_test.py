@@ -4,9 +4,12 @@
 """The teacher enlarges the program for a projector: Ctrl+= twice on the menu
 gives a menu at 150 %, centred; document 2 then opens at 150 % with its grid
 lines all of one width; Ctrl+0 in the document brings every window back to
-100 %. On a 1920 x 1080 screen, as a projector's."""
+100 %. Ctrl+= stops at the largest step at which document 2, the largest
+window, still fits the screen: both documents are then whole on it. On a
+1920 x 1080 screen, as a projector's."""
 
 import math
+import time
 
 from bremora_e2e import until
 
@@ -14,6 +17,14 @@ SCREEN = (1920, 1080)
 MENU_TWIPS = (6510, 2925)
 DOCUMENT2_TWIPS = (9735, 7515)
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
+DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
+DOCUMENT1_TWIPS = (8790, 6645)
+# The menu's buttons, and document 2's "Commencer": (left, top, width, height).
+COMMAND1 = (105, 1425, 3930, 660)
+COMMAND2 = (105, 2145, 4650, 600)
+CMDGO = (6435, 6480, 3285, 1020)
+# 225 % would make document 2 1127 px high.
+LARGEST_PERCENT = 200
 # The grid picture's place in document 2, and its own lines (picture pixels).
 GRID_TWIPS = (300, 45)
 GRID_SIZE = (612, 334)
@@ -88,3 +99,55 @@ def test_two_steps_in_give_150_percent_then_ctrl_0_gives_100(program):
 
     program.key(document, "Escape")
     program.window_gone(DOCUMENT2)
+
+
+def sized(program, window, twips, scale, what):
+    return until(lambda: (lambda g: g if g[2:] == size_at(twips, scale) else None)(program.geometry(window)),
+                 what, 30)
+
+
+def whole_on_screen(geometry):
+    x, y, width, height = geometry
+    return x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1]
+
+
+def click_button(program, window, box, scale):
+    left, top, width, height = box
+    program.click(window, px(left + width / 2, scale), px(top + height / 2, scale))
+
+
+def test_ctrl_equal_stops_where_the_largest_window_still_fits_the_screen(program):
+    menu = program.window("Form3")
+    program.key(menu, *["ctrl+equal"] * 8)
+    largest = LARGEST_PERCENT / 100
+    sized(program, menu, MENU_TWIPS, largest, f"the menu at {LARGEST_PERCENT} %")
+    # The keys past the largest step change nothing, however late they arrive.
+    time.sleep(1)
+    assert program.geometry(menu)[2:] == size_at(MENU_TWIPS, largest)
+
+    click_button(program, menu, COMMAND2, largest)
+    document = program.window(DOCUMENT2)
+    geometry = program.geometry(document)
+    assert geometry[2:] == size_at(DOCUMENT2_TWIPS, largest), f"document 2 is {geometry[2:]}"
+    assert whole_on_screen(geometry), f"document 2 at {geometry} leaves the {SCREEN} screen"
+    assert centred(geometry), f"document 2 at {geometry} is not centred"
+    # "Commencer", at the window's bottom right, on the screen.
+    left, top, width, height = CMDGO
+    assert geometry[1] + px(top + height, largest) <= SCREEN[1]
+    assert geometry[0] + px(left + width, largest) <= SCREEN[0]
+    program.key(document, "ctrl+equal")
+    time.sleep(1)
+    assert program.geometry(document)[2:] == size_at(DOCUMENT2_TWIPS, largest)
+    program.screenshot("zoom-largest-document2")
+    program.key(document, "Escape")
+    program.window_gone(DOCUMENT2)
+
+    click_button(program, menu, COMMAND1, largest)
+    document = program.window(DOCUMENT1)
+    geometry = program.geometry(document)
+    assert geometry[2:] == size_at(DOCUMENT1_TWIPS, largest), f"document 1 is {geometry[2:]}"
+    assert whole_on_screen(geometry), f"document 1 at {geometry} leaves the {SCREEN} screen"
+    assert centred(geometry), f"document 1 at {geometry} is not centred"
+    program.screenshot("zoom-largest-document1")
+    program.key(document, "Escape")
+    program.window_gone(DOCUMENT1)
