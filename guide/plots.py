@@ -193,7 +193,7 @@ def plot_exercise(run, last_day):
     """The final exercise's curve, with a fine grid to read values from and
     no mark of the injections: finding them is the first question."""
     plt = pyplot()
-    fig, ax = plt.subplots(figsize=(6.7, 3.6))
+    fig, ax = plt.subplots(figsize=(6.7, 3.2))
     curve_axes(ax, last_day)
     ax.set_xlim(0, last_day)
     ax.grid(True, which="major", color="#777", lw=0.6)

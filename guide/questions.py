@@ -41,7 +41,7 @@ QUESTIONS = [
                "Elle est la plus grande au jour {{ primary_peak_day }}, vers {{ primary_peak_round }}."},
     {"question": "Expérience C (écart de {{ c_gap }}) : comparez la réponse à la seconde injection à la réponse "
                  "à la première injection (délai, hauteur, durée).",
-     "lines": 5,
+     "lines": 4,
      "answer": "Elle commence plus tôt après l'injection : dans le logiciel dès le jour même (en réalité après "
                "quelques jours, mais plus vite que la réponse primaire). Elle monte bien plus haut (vers "
                "{{ c_peak_round }} contre {{ primary_peak_round }}, soit {{ c_ratio }} fois plus) et dure bien plus "
@@ -49,7 +49,7 @@ QUESTIONS = [
                "retombe au bout de {{ primary_back_after }})."},
     {"question": "Expérience B (écart de {{ b_gap }}) : que devient la réponse à la seconde injection ? "
                  "Proposez une explication.",
-     "lines": 5,
+     "lines": 4,
      "answer": "Elle reste faible (vers {{ b_peak_round }}, {{ b_peak_days }}) et retombe. Explication attendue : "
                "la mémoire immunitaire n'a pas eu le temps de se constituer. Préciser que, dans le logiciel, la "
                "frontière se situe entre {{ weak_max }} et {{ strong_min }} d'écart et qu'il s'agit d'une règle "
@@ -57,7 +57,7 @@ QUESTIONS = [
     {"question": "Le vaccin contre le tétanos contient de l'anatoxine tétanique : la toxine rendue inoffensive, "
                  "qui fait toujours produire des anticorps. Pourquoi faut-il plusieurs injections, puis des rappels, "
                  "pour être bien vacciné ?",
-     "lines": 5,
+     "lines": 4,
      "answer": "L'anatoxine joue le rôle de la toxine du document 2 sans rendre malade. La première injection ne "
                "provoque qu'une réponse primaire, modeste et passagère, mais elle laisse des cellules mémoire. Les "
                "injections suivantes, espacées, déclenchent des réponses secondaires, fortes et durables : la "
@@ -65,7 +65,7 @@ QUESTIONS = [
                "rappels relancent la réponse secondaire tout au long de la vie."},
     {"question": "Sérothérapie ou vaccination : laquelle protège tout de suite ? Laquelle protège longtemps ? "
                  "Justifiez avec les documents 1 et 2.",
-     "lines": 4,
+     "lines": 3,
      "answer": "La sérothérapie protège tout de suite, car elle apporte des anticorps tout faits (document 1), "
                "mais peu de temps et sans mémoire. La vaccination protège après un délai, le temps de latence, "
                "mais longtemps, grâce à la mémoire immunitaire (document 2). Pour une plaie à risque chez une "
@@ -180,18 +180,18 @@ EXERCISE = [
      "answer": "Aux jours {{ d_a1 }} et {{ d_a2 }} (écart de {{ d_gap }})."},
     {"question": "Relevez, pour chaque injection, le jour où la quantité d'anticorps commence à augmenter et "
                  "la valeur la plus haute atteinte.",
-     "lines": 4,
+     "lines": 3,
      "answer": "Première injection : la quantité augmente au jour {{ d_rise_day }} et culmine vers "
                "{{ d_primary_round }} (jour {{ d_primary_day }}). Seconde injection : elle augmente dès le jour "
                "{{ d_a2 }} et culmine vers {{ d_secondary_round }} (jour {{ d_secondary_day }})."},
     {"question": "Laquelle des deux réponses est une réponse secondaire ? Justifiez avec deux critères.",
-     "lines": 4,
+     "lines": 3,
      "answer": "La seconde : elle commence plus tôt après l'injection, monte bien plus haut (vers "
                "{{ d_secondary_round }} contre {{ d_primary_round }}) et dure plus longtemps. Deux de ces trois "
                "critères suffisent."},
     {"question": "Un camarade affirme : « un vaccin protège dès le jour de la première injection ». "
                  "Répondez-lui en vous appuyant sur la courbe.",
-     "lines": 4,
+     "lines": 3,
      "answer": "Non : après la première injection, la quantité d'anticorps ne change pas pendant "
                "{{ d_latency }} (temps de latence, plus long en réalité), puis reste modeste. La protection "
                "forte et durable vient après la seconde injection, grâce à la mémoire immunitaire."},
