@@ -73,7 +73,7 @@ PARTS = [
 BUTTONS = {
     "menu-document1": ("menu", (12, 188, 539, 278)),
     "menu-document2": ("menu", (12, 284, 635, 367)),
-    "menu-fermer": ("menu", (826, 2, 864, 40)),
+    "menu-fermer": ("menu", (800, 0, 868, 60)),
     "doc1-banques": ("doc1-serums", (0, 0, 1172, 96)),
     "doc1-utiliser": ("doc1-serums", (315, 783, 455, 855)),
     "doc2-gauche": ("doc2-deux-injections", (0, 758, 68, 842)),
