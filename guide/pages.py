@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The three pages (the teacher's guide, the worksheet and its lighter
-version) from the Jinja2 templates in templates/, filled with facts.py, the
-questions, the plots and the screenshots in screens/."""
+"""The kit's pages (the teacher's guide, the worksheets and the other sheets
+of OUTPUTS) from the Jinja2 templates in templates/, filled with facts.py,
+the questions, the plots and the screenshots in screens/."""
 
 import base64
 import collections
@@ -169,7 +169,7 @@ def typeset(page):
         text = re.sub(r"[ \u00a0\u202f]*»", "\u00a0»", text)
         text = re.sub(r"[ \u202f]+:", "\u00a0:", text)
         text = re.sub(r"[ \u00a0\u202f]*([;!?])", "\u202f\\1", text)
-        text = re.sub(r"(\d) (jours?|unités?|s|ms|mm|min|mois|ans|pt)\b", "\\1\u00a0\\2", text)
+        text = re.sub(r"(\d) (jours?|unités?|s|ms|mm|min|mois|ans|pt|injections?)\b", "\\1\u00a0\\2", text)
         # A percent sign keeps to its number with a narrow no-break space.
         text = re.sub(r"(\d)[ \u00a0]%", "\\1\u202f%", text)
         text = re.sub(r"\b(jours?|seringue|injections?|document|[Ee]xpérience|Activité|version|cycle|partie|"

@@ -78,7 +78,9 @@ class Page(html.parser.HTMLParser):
         self.styles = []
         self.images = []       # attributes of every <img>
         self.lang = None
-        self.wholes = []       # [start offset, end offset, first cell open, last cell close]
+        # [start offset, end offset, first cell open, last cell close, end of
+        # the last line of text]
+        self.wholes = []
         self.feed(source)
 
     def position(self):
@@ -112,14 +114,21 @@ class Page(html.parser.HTMLParser):
             index = None
             if tag in ("table", "figure") or (tag == "div" and classes & set(WHOLE)):
                 index = len(self.wholes)
-                self.wholes.append([end_of_tag, None, None, None])
+                self.wholes.append([end_of_tag, None, None, None, None])
             self.stack.append((tag, index))
         if tag not in self.INLINE:
             self.text.append((" ", False))
 
+    # Elements whose end is the end of a line of text.
+    LINE_ENDS = {"p", "figcaption", "li", "dd", "dt", "h2", "h3"}
+
     def handle_endtag(self, tag):
         if tag not in self.INLINE:
             self.text.append((" ", False))
+        if tag in self.LINE_ENDS:
+            for _, index in self.stack:
+                if index is not None:
+                    self.wholes[index][4] = self.position()
         if tag in ("td", "th", "caption"):
             for entry in reversed(self.stack):
                 if entry[0] == "table" and entry[1] is not None:
@@ -461,22 +470,25 @@ def marked(page):
     """A copy of the page with a tiny invisible word at the start and the end
     of every element that must stay whole, to find it in the printed text."""
     inserts = []
-    for n, (start, end, first_cell, last_cell) in enumerate(page.wholes):
+    for n, (start, end, first_cell, last_cell, last_line) in enumerate(page.wholes):
         if first_cell is not None:
             start, end = first_cell, last_cell
+        elif last_line is not None:
+            # At the end of the element's last line of text: a mark after a
+            # block stands below its bottom margin, which may be on the next
+            # page when the element ends a page.
+            end = last_line
         if start is None or end is None:
             continue
         inserts.append((start, f'<span class="repere">qqdebut{n}qq</span>'))
-        inserts.append((end, f'<span class="repere fin">qqfin{n}qq</span>'))
+        inserts.append((end, f'<span class="repere">qqfin{n}qq</span>'))
     source = page.source
     for offset, text in sorted(inserts, key=lambda i: i[0], reverse=True):
         source = source[:offset] + text + source[offset:]
     # 1 px transparent text, out of the flow: printed where it stands, found
-    # by pdftotext, and moves nothing. An end mark stands after the element's
-    # last line, below its bottom margin, which can fall on the next page
-    # when the element ends a page: it is lifted back level with that line.
+    # by pdftotext, and moves nothing.
     return source.replace("</style>", ".repere { position: absolute; font-size: 1px; color: transparent; }\n"
-                                      ".repere.fin { margin-top: -4mm; }\n</style>", 1)
+                                      "</style>", 1)
 
 
 def without_marks(text):
@@ -502,7 +514,7 @@ def wholes_on_one_page(page, text):
 
 
 def whole_elements_text(page, n):
-    start, end, first, last = page.wholes[n]
+    start, end = page.wholes[n][:2]
     inner = Page(page.source[start:end])
     return " ".join(inner.visible.split())[:80]
 
