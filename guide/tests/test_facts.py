@@ -10,6 +10,7 @@ import copy
 import pytest
 
 import pages
+import questions
 from facts import Document1, Document2, GuideError
 
 
@@ -74,3 +75,17 @@ def test_a_changed_rule_stops_the_guide(data, spoil, message):
     spoil(spoilt)
     with pytest.raises(GuideError, match=message):
         pages.pages(spoilt)
+
+
+@pytest.mark.parametrize("spoil, message", [
+    (lambda rows: rows[2]["items"].remove("Q4"), "Q4 is assessed 0 times"),
+    (lambda rows: rows[0]["items"].append("Q9"), "Q9 is assessed 2 times"),
+    (lambda rows: rows[1]["items"].append("E7"), "questions that do not exist"),
+    (lambda rows: rows[4]["levels"].pop(), "four levels"),
+], ids=["question-assessed-nowhere", "question-assessed-twice", "question-that-does-not-exist", "three-levels"])
+def test_the_grid_assesses_every_question_once_on_four_levels(monkeypatch, spoil, message):
+    rows = copy.deepcopy(questions.ASSESSMENT)
+    spoil(rows)
+    monkeypatch.setattr(questions, "ASSESSMENT", rows)
+    with pytest.raises(GuideError, match=message):
+        pages.assessment()
