@@ -7,6 +7,8 @@ depends on a number (a peak, a day, a threshold, which mouse dies) is either
 filled in from here or asserted here with claim(), so a change of rule in a
 document cannot leave the text saying something else."""
 
+import html
+
 # One unit of document 2's printed axis is 50 twips of bar height: the grid's
 # horizontal lines stand 500 twips apart, and its labels 0, 20 ... 80 every
 # second line, from the grid's bottom line where every bar stands.
@@ -77,6 +79,14 @@ def day_list(numbers):
     if len(numbers) == 1:
         return f"au jour {numbers[0]}"
     return "aux jours " + ", ".join(str(n) for n in numbers[:-1]) + f" et {numbers[-1]}"
+
+
+def clicks_in_words(runs):
+    """[[">", 11], ["2 injections", 1]] as « « > » × 11, puis « 2 injections » »."""
+    words = [f"« {html.escape(caption)} »" + (f" × {count}" if count > 1 else "") for caption, count in runs]
+    if len(words) < 2:
+        return "".join(words)
+    return ", ".join(words[:-1]) + ", puis " + words[-1]
 
 
 # --- document 1 ----------------------------------------------------------------
@@ -168,6 +178,9 @@ class Document2:
         self.first_range = d["firstInjectionDays"]
         self.setups = {s["name"]: Run(s) for s in d["setups"]}
         self.delays = [Run(r) for r in d["delays"]]
+        # Every schedule of two injections the buttons can set, with the
+        # clicks that reach it.
+        self.schedules = [(s["injections"][0], s["injections"][1], s["clicks"]) for s in d["schedules"]]
         a, b, c = self.setups["A"], self.setups["B"], self.setups["C"]
         claim(len(a.injections) == 1 and len(b.injections) == 2 and len(c.injections) == 2, "set-ups A, B, C")
         claim(a.injections[0] == b.injections[0] == c.injections[0], "A, B and C share the first injection")
@@ -200,13 +213,26 @@ class Document2:
                        if all(x <= y for x, y in zip(r.units[r.injections[0]:r.secondary_peak_day],
                                                       r.units[r.injections[0] + 1:r.secondary_peak_day + 1]))]
         claim(self.merged, "very close injections merge into one response")
-        # "2 injections" puts the second one B's gap after the first, with no
-        # upper bound, so it goes past where ">>" stops.
+        # The gap table keeps the first injection where A has it and runs
+        # every second injection the buttons allow with it.
+        a1 = a.injections[0]
+        claim([r.injections[1] for r in self.delays] == [s[1] for s in self.schedules if s[0] == a1],
+              "the gap table has every second injection the buttons allow after the first on day %d" % a1)
+        claim(len({r.gap for r in self.delays}) == len(self.delays), "one row per gap")
+        # ">>" alone stops short of the farthest day: only "2 injections",
+        # which puts the second one B's gap after the first with no upper
+        # bound, goes past it.
         self.switch_gap = b.gap
         self.a2_switch_max = self.first_range[1] + b.gap
-        claim(self.a2_switch_max > max(r.injections[1] for r in self.delays),
-              "the switch can put injection 2 beyond where >> stops")
+        farthest = max(self.schedules, key=lambda s: (s[1], -s[0]))
+        claim(farthest[1] == self.a2_switch_max, "the farthest second injection is set by the switch")
+        self.a2_button_max = max(s[1] for s in self.schedules if s[0] == a1 and not any(c[0] == ">" for c in s[2]))
+        claim(self.a2_button_max < self.a2_switch_max, "the switch can put injection 2 beyond where >> stops")
         claim(self.a2_switch_max <= self.last_day, "the latest second injection is still within the run")
+        self.longest = self.delays[-1]
+        claim(self.longest.gap == max(s[1] - s[0] for s in self.schedules if s[0] == a1), "the longest gap from day %d" % a1)
+        self.longest_clicks = next(s[2] for s in self.schedules if (s[0], s[1]) == tuple(self.longest.injections))
+        self.widest = max(self.schedules, key=lambda s: s[1] - s[0])
 
     def values(self):
         a, b, c = self.setups["A"], self.setups["B"], self.setups["C"]
@@ -257,11 +283,24 @@ class Document2:
             "gap_max": days(max(r.gap for r in self.delays)),
             "a2_min": str(min(r.injections[1] for r in self.delays)),
             "a2_max": str(max(r.injections[1] for r in self.delays)),
+            "a2_button_max": str(self.a2_button_max),
+            "longest_peak": fr(self.longest.secondary_peak),
+            "longest_peak_day": str(self.longest.secondary_peak_day),
+            "longest_clicks": clicks_in_words(self.longest_clicks),
+            "widest_a1": str(self.widest[0]),
+            "widest_a2": str(self.widest[1]),
+            "widest_gap": days(self.widest[1] - self.widest[0]),
             "switch_gap": days(self.switch_gap),
             "a2_switch_max": str(self.a2_switch_max),
             "merged_max": days(max(r.gap for r in self.merged)),
             "merged_peak": fr(max(r.secondary_peak for r in self.merged)),
         }
+
+    def strong_setups(self):
+        """The set-ups whose second injection gives a strong response, by the
+        same measure as the gap table."""
+        peak = self.primary.primary_peak
+        return [r for r in self.setups.values() if len(r.injections) > 1 and r.secondary_peak > 3 * peak]
 
     def kind(self, run):
         """How the guide's table names the response to a second injection."""

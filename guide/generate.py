@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Writes the teacher's guide and the pupil's worksheets,
-docs/guide-enseignant.html, docs/fiche-eleve.html and
-docs/fiche-eleve-allegee.html, from the templates in templates/, the numbers
+"""Writes the teacher's guide and the kit's sheets, docs/guide-enseignant.html,
+docs/fiche-eleve.html and every other page pages.OUTPUTS lists, from the
+templates in templates/, the numbers
 that guide_data prints (kept in data.json), the screenshots in screens/ and
 plots drawn with matplotlib.
 
@@ -79,7 +79,7 @@ def check(tool):
             print(f"docs/{output} is not what its sources and the program give today.")
             print("Regenerate the guide: bash guide/regenerate.sh")
             return 1
-    print("guide up to date: document 1's table, document 2's curves and delays, all three pages")
+    print(f"guide up to date: document 1's table, document 2's curves and delays, all {len(pages(fresh))} pages")
     return 0
 
 

@@ -14,14 +14,18 @@
 #include "Form3.h"
 #include "HeadlessToolkit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace bremora {
@@ -167,6 +171,89 @@ Run runDocument2(Session& session, const std::vector<std::string_view>& clicks) 
     return run;
 }
 
+// Two injections set on the window: their days and the clicks, from the
+// window as it opens, that set them.
+struct Schedule {
+    int first = 0;
+    int second = 0;
+    std::vector<std::string_view> clicks;
+};
+
+// The setting buttons, each of which a pupil may press at any time.
+constexpr std::string_view SettingButtons[] = {"cmdgauche", "cmddroite", "Command1", "cmdgauche2",
+                                               "cmddroite2"};
+
+// What the window shows of its schedule: one or two injections and both
+// positions, the hidden second one included since ">" can push it.
+std::tuple<bool, std::string, std::string> setting(const Form2& form) {
+    return {form.control("Command1").Caption.get() != "2 injections", form.control("Label1").Caption.get(),
+            form.control("Label3").Caption.get()};
+}
+
+// Every setting reachable by the buttons, breadth first so that each is
+// reached by the fewest clicks; returns those with two injections, by first
+// then second injection day.
+std::vector<Schedule> reachableSchedules(Session& session) {
+    using Setting = std::tuple<bool, std::string, std::string>;
+    std::map<Setting, std::vector<std::string_view>> seen;
+    std::deque<std::vector<std::string_view>> queue;
+    {
+        Form2& form = session.openDocument2();
+        seen[setting(form)] = {};
+        session.close(form);
+    }
+    queue.emplace_back();
+    while (!queue.empty()) {
+        const std::vector<std::string_view> path = queue.front();
+        queue.pop_front();
+        for (std::string_view button : SettingButtons) {
+            Form2& form = session.openDocument2();
+            for (std::string_view click : path)
+                session.press(form, click);
+            const bool pressed = session.toolkit.click(form, button);
+            const Setting reached = setting(form);
+            session.close(form);
+            if (!pressed || seen.count(reached))
+                continue;
+            std::vector<std::string_view> longer = path;
+            longer.push_back(button);
+            seen[reached] = longer;
+            queue.push_back(std::move(longer));
+        }
+    }
+    std::vector<Schedule> schedules;
+    for (const auto& [reached, clicks] : seen) {
+        const auto& [two, first, second] = reached;
+        if (two)
+            schedules.push_back({2 * std::stoi(first), 2 * std::stoi(second), clicks});
+    }
+    std::sort(schedules.begin(), schedules.end(), [](const Schedule& a, const Schedule& b) {
+        return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+    });
+    return schedules;
+}
+
+// The clicks as the buttons' captions, a run of the same button as one entry
+// with its count: [[">", 11], ["2 injections", 1], ["<", 11]].
+std::string clickRuns(Session& session, const std::vector<std::string_view>& clicks) {
+    Form2& form = session.openDocument2();
+    std::map<std::string_view, std::string> captions;
+    for (std::string_view button : SettingButtons)
+        captions[button] = form.control(button).Caption.get();
+    session.close(form);
+    std::ostringstream out;
+    out << '[';
+    for (std::size_t i = 0; i < clicks.size();) {
+        std::size_t end = i;
+        while (end < clicks.size() && clicks[end] == clicks[i])
+            ++end;
+        out << (i ? ", " : "") << '[' << quoted(captions[clicks[i]]) << ", " << end - i << ']';
+        i = end;
+    }
+    out << ']';
+    return out.str();
+}
+
 void printRun(std::ostream& out, const std::string& key, const Run& run, bool last) {
     out << "      " << key << "\"injections\": " << list(run.injectionDays)
         << ", \"heights\": " << list(run.heights) << "}" << (last ? "\n" : ",\n");
@@ -191,31 +278,36 @@ void document2(Session& session, std::ostream& out) {
     session.close(layout);
 
     // A: one injection on day 2; B: the switch to two, the second on day 12;
-    // C: the second moved two steps on, to day 16.
+    // C: the second moved two steps on, to day 16. D, for an exercise on a
+    // curve the pupils have not drawn: the first on day 0, the second on day 20.
     out << "    \"setups\": [\n";
     const std::pair<const char*, std::vector<std::string_view>> setups[] = {
-        {"A", {}}, {"B", {"Command1"}}, {"C", {"Command1", "cmddroite2", "cmddroite2"}}};
+        {"A", {}},
+        {"B", {"Command1"}},
+        {"C", {"Command1", "cmddroite2", "cmddroite2"}},
+        {"D",
+         {"cmdgauche", "Command1", "cmddroite2", "cmddroite2", "cmddroite2", "cmddroite2", "cmddroite2"}}};
     for (std::size_t i = 0; i < std::size(setups); ++i)
         printRun(out, std::string("{\"name\": ") + quoted(setups[i].first) + ", ",
                  runDocument2(session, setups[i].second), i + 1 == std::size(setups));
     out << "    ],\n";
 
-    // The first injection on day 2 and the second moved step by step from the
-    // closest the buttons allow (day 4) to the farthest (day 32).
+    // Every schedule of two injections the buttons can set, and the clicks
+    // that reach it: the guide's gap table and largest gap come from here.
+    const std::vector<Schedule> schedules = reachableSchedules(session);
+    out << "    \"schedules\": [";
+    for (std::size_t i = 0; i < schedules.size(); ++i)
+        out << (i ? ", " : "") << "{\"injections\": [" << schedules[i].first << ", " << schedules[i].second
+            << "], \"clicks\": " << clickRuns(session, schedules[i].clicks) << "}";
+    out << "],\n";
+
+    // The first injection on day 2 and the second on every day the buttons
+    // allow, from the closest to the farthest.
     out << "    \"delays\": [\n";
     std::vector<Run> runs;
-    for (int back = 4; back >= 1; --back)
-        runs.push_back(runDocument2(session, [&] {
-            std::vector<std::string_view> clicks{"Command1"};
-            clicks.insert(clicks.end(), back, "cmdgauche2");
-            return clicks;
-        }()));
-    for (int forward = 0; forward <= 10; ++forward)
-        runs.push_back(runDocument2(session, [&] {
-            std::vector<std::string_view> clicks{"Command1"};
-            clicks.insert(clicks.end(), forward, "cmddroite2");
-            return clicks;
-        }()));
+    for (const Schedule& schedule : schedules)
+        if (schedule.first == 2)
+            runs.push_back(runDocument2(session, schedule.clicks));
     for (std::size_t i = 0; i < runs.size(); ++i)
         printRun(out, "{", runs[i], i + 1 == runs.size());
     out << "    ]\n  }\n";

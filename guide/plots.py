@@ -19,13 +19,16 @@ PALE_RED = "#f4b0b0"
 INK = "#1f3f9f"
 
 # The four gaps of the left plot of plot_delays and how each is drawn:
-# colour, line style, marker. Greys of the colours: 0, 87, 162, 119.
+# colour, line style, marker. Every curve prints at least half black (a
+# lighter grey fades on a photocopy): greys of the colours 0, 0.34, 0.41, 0.47.
 DELAY_STYLES = {
     6: ("#000000", (0, (1, 1.5)), "o"),
     10: ("#0072b2", (0, (5, 1.5, 1, 1.5)), "s"),
-    12: ("#e69f00", (0, (4, 2)), "^"),
+    12: ("#a65f00", (0, (4, 2)), "^"),
     20: ("#d55e00", "-", "D"),
 }
+# The single injection's curve, under the others: thick and mid-grey.
+PRIMARY_GREY = "#6e6e6e"
 
 
 def pyplot():
@@ -115,7 +118,7 @@ def plot_delays(doc2, styles=None):
     # Curve A as far as the last branch: every run follows it until its own
     # second injection, and branches off there.
     last_a2 = max(r.injections[1] for r in shown)
-    (line,) = left.plot(range(last_a2), primary.units[:last_a2], color="#888", lw=3.2,
+    (line,) = left.plot(range(last_a2), primary.units[:last_a2], color=PRIMARY_GREY, lw=3.2,
                         solid_capstyle="butt", label="une seule injection")
     line.set_gid("serie_primaire_0")
     for run in shown:
@@ -180,6 +183,27 @@ def plot_grid(last_day, run=None, height=4.6):
                     fontweight="bold")
         ax.annotate("injection", (run.injections[0], 2.5), xytext=(run.injections[0], 14), ha="center",
                     fontsize=8.5, arrowprops={"arrowstyle": "->", "lw": 1.2})
+    fig.tight_layout()
+    uri = svg_data_uri(fig)
+    plt.close(fig)
+    return uri
+
+
+def plot_exercise(run, last_day):
+    """The final exercise's curve, with a fine grid to read values from and
+    no mark of the injections: finding them is the first question."""
+    plt = pyplot()
+    fig, ax = plt.subplots(figsize=(6.7, 3.2))
+    curve_axes(ax, last_day)
+    ax.set_xlim(0, last_day)
+    ax.grid(True, which="major", color="#777", lw=0.6)
+    ax.grid(True, which="minor", color="#bbb", lw=0.4)
+    ax.set_xticks(range(0, last_day + 1), minor=True)
+    ax.set_yticks(range(0, 81, 5), minor=True)
+    (line,) = ax.plot(range(len(run.units)), run.units, color="#000", lw=1.6, marker="o", markersize=2.5)
+    line.set_gid("serie_D_0")
+    ax.set_xlabel("Temps (jours)")
+    ax.set_ylabel("Quantité d’anticorps\n(unité arbitraire)")
     fig.tight_layout()
     uri = svg_data_uri(fig)
     plt.close(fig)

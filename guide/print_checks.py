@@ -5,8 +5,9 @@
 and printed on A4 with Chromium, as checks that raise PrintFault: nothing
 points outside the file; French typography with no English left; every word
 printed; nothing in the margins; no box, table or figure split over two
-pages; no printed text, in the page or in a figure, under 7 pt; and plots
-whose curves stay apart once printed in grey. tests/test_print.py runs them
+pages; no page more than a third blank but a document's last; no printed
+text, in the page or in a figure, under 7 pt; and plots whose curves stay
+apart once printed in grey and dark enough for a photocopy. tests/test_print.py runs them
 on the committed pages and on spoilt copies of each kind."""
 
 import base64
@@ -31,6 +32,14 @@ SMALLEST_TEXT_PT = 7.0
 # photocopy renders grey as a halftone with about ten steps a reader tells
 # apart, and loses some contrast; two such steps is the least that survives.
 GREY_APART = 0.2
+# The lightest a curve may print, on the same scale: a paler line fades out
+# on a photocopy.
+LIGHTEST_CURVE = 0.5
+# The most of a page's text area that may stay blank at its foot, but on a
+# document's last page: more means a figure or a box was pushed on.
+MOST_BLANK = 1 / 3
+# The text area of the pages, in millimetres from the sheet's edges.
+MARGINS_MM = {"top": 14, "bottom": 15}
 # Common English words that a French text never uses.
 ENGLISH = {"the", "and", "with", "of", "this", "that", "from", "click", "button", "window", "mouse",
            "day", "days", "injection's", "curve", "guide's", "teacher", "worksheet", "answer"}
@@ -69,7 +78,9 @@ class Page(html.parser.HTMLParser):
         self.styles = []
         self.images = []       # attributes of every <img>
         self.lang = None
-        self.wholes = []       # [start offset, end offset, first cell open, last cell close]
+        # [start offset, end offset, first cell open, last cell close, end of
+        # the last line of text]
+        self.wholes = []
         self.feed(source)
 
     def position(self):
@@ -103,14 +114,21 @@ class Page(html.parser.HTMLParser):
             index = None
             if tag in ("table", "figure") or (tag == "div" and classes & set(WHOLE)):
                 index = len(self.wholes)
-                self.wholes.append([end_of_tag, None, None, None])
+                self.wholes.append([end_of_tag, None, None, None, None])
             self.stack.append((tag, index))
         if tag not in self.INLINE:
             self.text.append((" ", False))
 
+    # Elements whose end is the end of a line of text.
+    LINE_ENDS = {"p", "figcaption", "li", "dd", "dt", "h2", "h3"}
+
     def handle_endtag(self, tag):
         if tag not in self.INLINE:
             self.text.append((" ", False))
+        if tag in self.LINE_ENDS:
+            for _, index in self.stack:
+                if index is not None:
+                    self.wholes[index][4] = self.position()
         if tag in ("td", "th", "caption"):
             for entry in reversed(self.stack):
                 if entry[0] == "table" and entry[1] is not None:
@@ -187,6 +205,11 @@ def french(page):
             faults.append(prose[i:i + 20])
     check(not faults, "high punctuation or guillemets without a no-break space: "
                       + " | ".join(repr(f) for f in faults[:6]))
+    # A breaking space lets « % » start the next line: a narrow no-break
+    # space binds it to its number.
+    percents = [prose[max(0, m.start() - 15):m.end()] for m in re.finditer(r"[^\S\u202f]%", prose)]
+    check(not percents, "a % after a space other than a narrow no-break one: "
+                        + " | ".join(repr(p) for p in percents[:6]))
     straight = re.findall(r"\w+'\w+", prose)
     check(not straight, "a straight apostrophe in the text: " + ", ".join(straight[:5]))
     words = re.findall(r"[A-Za-z']+", prose)
@@ -234,6 +257,22 @@ def series(axes):
     return found
 
 
+def lines_too_light(axes):
+    """The curves (stroked, unfilled lines) of one set of axes that print
+    lighter than LIGHTEST_CURVE: name -> grey."""
+    light = {}
+    for group in axes.getElementsByTagName("g"):
+        gid = group.getAttribute("id")
+        if not gid.startswith("serie_"):
+            continue
+        for path in group.getElementsByTagName("path"):
+            style = path.getAttribute("style")
+            stroke = re.search(r"stroke: (#[0-9a-fA-F]{6})", style)
+            if stroke and re.search(r"fill: none", style) and grey(stroke.group(1)) > LIGHTEST_CURVE:
+                light[gid.split("_")[1]] = grey(stroke.group(1))
+    return light
+
+
 def plots_in_grey(page):
     for image in page.images:
         src = image.get("src", "")
@@ -241,6 +280,9 @@ def plots_in_grey(page):
             continue
         for axes in plot_axes(decoded(src)[1]):
             apart(image, series(axes))
+            light = lines_too_light(axes)
+            check(not light, f"the plot «{image.get('alt', '')[:60]}»: curves print lighter than "
+                             f"{LIGHTEST_CURVE:.0%} grey: " + ", ".join(f"«{n}» {g:.2f}" for n, g in light.items()))
 
 
 def apart(image, curves):
@@ -369,23 +411,57 @@ def every_word_printed(page, text, sentences):
     check(not missing, f"words of the page missing from the PDF: {sorted(missing)[:15]}")
 
 
-def margins_clear(pdf, artifacts, prefix):
-    """Nothing printed in the outer 8 mm of any page (the margins are 14 to
-    15 mm); the pages are kept as pictures to be looked at."""
+def page_pictures(pdf, artifacts, prefix):
+    """The pages as pictures at 50 dpi, kept to be looked at; their paths in
+    page order."""
     # Only this page's pictures: "fiche-eleve-2.png", not "fiche-eleve-allegee-2.png".
     mine = re.compile(re.escape(prefix) + r"-\d+\.png$")
     for old in os.listdir(artifacts):
         if mine.match(old):
             os.remove(os.path.join(artifacts, old))
     subprocess.run(["pdftoppm", "-r", "50", "-png", pdf, os.path.join(artifacts, prefix)], check=True)
-    shots = sorted(f for f in os.listdir(artifacts) if mine.match(f))
-    for shot in shots:
-        image = Image.open(os.path.join(artifacts, shot)).convert("L")
+    shots = sorted((f for f in os.listdir(artifacts) if mine.match(f)), key=lambda f: int(f.rsplit("-", 1)[1][:-4]))
+    return [os.path.join(artifacts, shot) for shot in shots]
+
+
+def margins_clear(pictures):
+    """Nothing printed in the outer 8 mm of any page (the margins are 14 to
+    15 mm)."""
+    for path in pictures:
+        image = Image.open(path).convert("L")
         w, h = image.size
         edge = round(8 / 25.4 * 50)
         for box in [(0, 0, edge, h), (w - edge, 0, w, h), (0, 0, w, edge), (0, h - edge, w, h)]:
-            check(image.crop(box).getextrema()[0] > 240, f"something printed in the margin of {shot}")
-    return len(shots)
+            check(image.crop(box).getextrema()[0] > 240, f"something printed in the margin of {os.path.basename(path)}")
+
+
+def blank_at_foot(image):
+    """The part of the page's text area left blank below its last ink."""
+    image = image.convert("L")
+    w, h = image.size
+    top = round(MARGINS_MM["top"] / 297 * h)
+    bottom = h - round(MARGINS_MM["bottom"] / 297 * h)
+    last = top
+    for y in range(bottom - 1, top - 1, -1):
+        if image.crop((0, y, w, y + 1)).getextrema()[0] < 200:
+            last = y + 1
+            break
+    return (bottom - last) / (bottom - top)
+
+
+def pages_filled(pictures):
+    """No page but the last leaves more than MOST_BLANK of its text area
+    blank at its foot."""
+    empty = []
+    for number, path in enumerate(pictures[:-1], 1):
+        blank = blank_at_foot(Image.open(path))
+        if blank > MOST_BLANK:
+            empty.append(f"page {number} is {blank:.0%} blank")
+    check(not empty, "pages left blank at their foot (a figure or a box pushed on): " + ", ".join(empty))
+
+
+# The size the marks of a marked copy print at: 1 px.
+MARK_PT = 0.75
 
 
 # --- what stays whole --------------------------------------------------------------
@@ -394,9 +470,14 @@ def marked(page):
     """A copy of the page with a tiny invisible word at the start and the end
     of every element that must stay whole, to find it in the printed text."""
     inserts = []
-    for n, (start, end, first_cell, last_cell) in enumerate(page.wholes):
+    for n, (start, end, first_cell, last_cell, last_line) in enumerate(page.wholes):
         if first_cell is not None:
             start, end = first_cell, last_cell
+        elif last_line is not None:
+            # At the end of the element's last line of text: a mark after a
+            # block stands below its bottom margin, which may be on the next
+            # page when the element ends a page.
+            end = last_line
         if start is None or end is None:
             continue
         inserts.append((start, f'<span class="repere">qqdebut{n}qq</span>'))
@@ -408,6 +489,11 @@ def marked(page):
     # by pdftotext, and moves nothing.
     return source.replace("</style>", ".repere { position: absolute; font-size: 1px; color: transparent; }\n"
                                       "</style>", 1)
+
+
+def without_marks(text):
+    """The printed text of a marked copy as the page itself prints it."""
+    return re.sub(r"qq(?:debut|fin)\d+qq", "", text)
 
 
 def wholes_on_one_page(page, text):
@@ -428,7 +514,7 @@ def wholes_on_one_page(page, text):
 
 
 def whole_elements_text(page, n):
-    start, end, first, last = page.wholes[n]
+    start, end = page.wholes[n][:2]
     inner = Page(page.source[start:end])
     return " ".join(inner.visible.split())[:80]
 
@@ -444,51 +530,38 @@ def pdfminer():
     return pdfminer.high_level.extract_pages, pdfminer.layout
 
 
-def printed_text_sizes(pdf):
-    """(size in points, page, character) of every character printed; a
-    character turned a quarter (an axis title) is measured across."""
+def printed_layout(pdf):
+    """One walk through the printed pages: (size in points, page, character)
+    of every character printed, a character turned a quarter (an axis title)
+    measured across; and (page, printed width in points, pixel width, pixel
+    height) of every picture printed. The marks that a marked copy prints at
+    1 px (0.75 pt) are left out."""
     extract_pages, layout = pdfminer()
-    LTChar = layout.LTChar
+    chars, images = [], []
 
-    def chars(item):
+    def walk(item, number):
         for child in item:
-            if isinstance(child, LTChar):
-                yield child
+            if isinstance(child, layout.LTChar):
+                size = round(child.height if child.upright else child.width, 2)
+                if child.get_text().strip() and size > MARK_PT:
+                    chars.append((size, number, child.get_text()))
+            elif isinstance(child, layout.LTImage):
+                images.append((number, child.width, *child.srcsize))
             elif hasattr(child, "__iter__"):
-                yield from chars(child)
+                walk(child, number)
 
-    found = []
-    for number, layout in enumerate(extract_pages(pdf), 1):
-        for char in chars(layout):
-            if not char.get_text().strip():
-                continue
-            size = char.height if char.upright else char.width
-            found.append((round(size, 2), number, char.get_text()))
-    return found
+    for number, page in enumerate(extract_pages(pdf), 1):
+        walk(page, number)
+    return chars, images
 
 
-def printed_images(pdf):
-    """(page, printed width in points, pixel width, pixel height) of every
-    picture printed."""
-    extract_pages, layout = pdfminer()
-    LTImage = layout.LTImage
-
-    def images(item):
-        for child in item:
-            if isinstance(child, LTImage):
-                yield child
-            elif hasattr(child, "__iter__"):
-                yield from images(child)
-
-    return [(number, image.width, *image.srcsize)
-            for number, layout in enumerate(extract_pages(pdf), 1) for image in images(layout)]
-
-
-def text_readable(page, pdf):
+def text_readable(page, layout):
     """No text under SMALLEST_TEXT_PT on paper: the page's own, the plots'
     (text in their SVG) and the program's in each screenshot, measured from
-    the pixel height of its smallest text given by data-texte-px."""
-    small = [(size, number, c) for size, number, c in printed_text_sizes(pdf) if size < SMALLEST_TEXT_PT]
+    the pixel height of its smallest text given by data-texte-px. layout is
+    what printed_layout gives."""
+    chars, images = layout
+    small = [(size, number, c) for size, number, c in chars if size < SMALLEST_TEXT_PT]
     check(not small, f"text printed under {SMALLEST_TEXT_PT} pt: " + ", ".join(
         f"«{c}» {size} pt on page {number}" for size, number, c in small[:8]))
     text_px = {}
@@ -498,7 +571,7 @@ def text_readable(page, pdf):
             with Image.open(io.BytesIO(data)) as picture:
                 text_px[picture.size] = float(image["data-texte-px"])
     smallest = None
-    for number, width_pt, width_px, height_px in printed_images(pdf):
+    for number, width_pt, width_px, height_px in images:
         if (width_px, height_px) not in text_px:
             continue
         size = text_px[(width_px, height_px)] * width_pt / width_px

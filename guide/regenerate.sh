@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates every picture and number of the teacher's guide and the pupils'
-# worksheets, then docs/guide-enseignant.html, docs/fiche-eleve.html and
-# docs/fiche-eleve-allegee.html:
+# Regenerates every picture and number of the teacher's guide and the kit's
+# sheets, then docs/guide-enseignant.html, docs/fiche-eleve*.html and the
+# other pages guide/pages.py lists:
 # builds the program and guide_data, runs the documents headless for the
 # numbers, takes the screenshots from the real program on a virtual screen,
 # and draws the plots.

@@ -4,6 +4,7 @@
 """Fixtures of the print checks: Chromium, a folder for what is printed, and
 each committed page printed once for the whole session."""
 
+import concurrent.futures
 import os
 import shutil
 import sys
@@ -14,6 +15,7 @@ GUIDE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOCS = os.path.join(os.path.dirname(GUIDE), "docs")
 sys.path.insert(0, GUIDE)
 
+import pages  # noqa: E402
 import print_checks  # noqa: E402
 
 
@@ -33,28 +35,39 @@ def artifacts():
     return folder
 
 
+# Every page the guide's generator writes: the guide and each sheet.
+DOCUMENT_NAMES = pages.OUTPUTS
+
+
 class Printed:
-    """A page as committed, its parse, and its PDF printed by Chromium."""
+    """A page as committed, its parse, and its PDF printed once by Chromium.
+    What prints is a copy that marks where each element that must stay whole
+    starts and ends, with tiny transparent words that move nothing: one print
+    serves every check, the marks left out of what the others read."""
 
     def __init__(self, name, chromium, artifacts):
         self.name = name
         self.path = os.path.join(DOCS, name)
         self.page = print_checks.read_page(self.path)
         self.pdf = os.path.join(artifacts, name.replace(".html", ".pdf"))
-        self.requests = print_checks.render(chromium, self.path, self.pdf)
-        self.text = print_checks.pdf_text(self.pdf)
+        copy = os.path.join(artifacts, name)
+        with open(copy, "w", encoding="utf-8") as f:
+            f.write(print_checks.marked(self.page))
+        self.requests = print_checks.render(chromium, copy, self.pdf)
+        self.marked_text = print_checks.pdf_text(self.pdf)
+        self.text = print_checks.without_marks(self.marked_text)
+        self.pages = print_checks.page_count(self.pdf)
+        self.pictures = print_checks.page_pictures(self.pdf, artifacts, name.replace(".html", ""))
+        self.layout = print_checks.printed_layout(self.pdf)
 
 
 @pytest.fixture(scope="session")
 def printed(chromium, artifacts):
-    """printed(name): the committed page of that name, printed once."""
-    cache = {}
-
-    def get(name):
-        if name not in cache:
-            cache[name] = Printed(name, chromium, artifacts)
-        return cache[name]
-    return get
+    """printed[name]: every page of the kit, printed once for the whole run,
+    two at a time."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        done = pool.map(lambda name: Printed(name, chromium, artifacts), DOCUMENT_NAMES)
+        return {p.name: p for p in done}
 
 
 @pytest.fixture

@@ -19,18 +19,29 @@ from print_checks import PrintFault
 # Each page, the pages it prints on, and sentences that must be found whole
 # in the PDF, the last ones near the end.
 DOCUMENTS = {
-    "guide-enseignant.html": (range(14, 24), ["Guide de l'enseignant", "L'essentiel en une page",
+    "guide-enseignant.html": (range(20, 28), ["Guide de l'enseignant", "L'essentiel en une page",
                                               "Ce que la simulation simplifie", "Fiche élève : réponses attendues",
-                                              "Utilisation pratique",
+                                              "Grille d'évaluation par compétences", "Utilisation pratique",
                                               "Résultats, courbes et captures produits par le logiciel."]),
-    "fiche-eleve.html": (range(4, 5), ["Fiche élève", "Banque de sérums", "Pour conclure : complétez le tableau."]),
+    "fiche-eleve.html": (range(4, 5), ["Fiche élève", "Banque de sérums", "Pour conclure : complétez le tableau.",
+                                       "Je m'évalue"]),
     "fiche-eleve-allegee.html": (range(2, 3), ["version allégée", "Banque de sérums", "Lequel protège longtemps"]),
+    "fiche-eleve-dys.html": (range(2, 5), ["version allégée, adaptée", "Banque de mots", "Lequel protège longtemps"]),
+    "fiche-premiere.html": (range(1, 3), ["Fiche élève de première", "adjuvant"]),
+    "evaluation-finale.html": (range(1, 2), ["Exercice final", "Répondez-lui"]),
+    "demarrage-eleve.html": (range(1, 2), ["Démarrer en cinq minutes", "appuyez sur F5"]),
+    "methode-courbe.html": (range(1, 2), ["Tracer une courbe", "Je vérifie"]),
+    "salle-informatique.html": (range(1, 2), ["Avant la séance en salle informatique", "ENT et Pronote"]),
 }
+
+
+def test_every_generated_page_is_checked():
+    assert sorted(DOCUMENTS) == sorted(pages.OUTPUTS)
 
 
 @pytest.fixture(params=sorted(DOCUMENTS))
 def document(request, printed):
-    return printed(request.param)
+    return printed[request.param]
 
 
 def test_the_watch_on_requests_sees_a_page_fetching_a_picture(chromium, tmp_path):
@@ -50,23 +61,29 @@ def test_french_typography_and_no_english(document):
     print_checks.french(document.page)
 
 
-def test_prints_on_a4_every_word_and_nothing_in_the_margins(document, artifacts):
+def test_every_document_states_its_licence(document):
+    assert "CC-BY-SA-4.0" in "".join(document.text.split()), "no licence on the printed page"
+
+
+def test_prints_on_a4_every_word_and_nothing_in_the_margins(document):
     expected, sentences = DOCUMENTS[document.name]
-    count = print_checks.page_count(document.pdf)
-    assert count in expected, f"{count} pages, expected {expected.start} to {expected.stop - 1}"
+    assert document.pages in expected, f"{document.pages} pages, expected {expected.start} to {expected.stop - 1}"
     print_checks.every_word_printed(document.page, document.text, sentences)
-    assert print_checks.margins_clear(document.pdf, artifacts, document.name.replace(".html", "")) == count
+    assert len(document.pictures) == document.pages
+    print_checks.margins_clear(document.pictures)
 
 
-def test_boxes_tables_and_figures_stay_whole(document, print_copy):
-    copy = print_copy(print_checks.marked(document.page), document.name)
-    assert print_checks.page_count(copy) == print_checks.page_count(document.pdf), "the marks moved the pages"
-    print_checks.wholes_on_one_page(document.page, print_checks.pdf_text(copy))
+def test_no_page_left_a_third_blank_but_the_last(document):
+    print_checks.pages_filled(document.pictures)
+
+
+def test_boxes_tables_and_figures_stay_whole(document):
+    print_checks.wholes_on_one_page(document.page, document.marked_text)
 
 
 def test_text_and_figures_print_at_7_pt_or_more(document):
-    smallest = print_checks.text_readable(document.page, document.pdf)
-    if document.name == "guide-enseignant.html":
+    smallest = print_checks.text_readable(document.page, document.layout)
+    if document.name in ("guide-enseignant.html", "demarrage-eleve.html"):
         assert smallest is not None, "no screenshot measured"
 
 
@@ -78,7 +95,7 @@ def test_plots_read_in_black_and_white(document):
 
 @pytest.fixture(scope="module")
 def guide(printed):
-    return printed("guide-enseignant.html")
+    return printed["guide-enseignant.html"]
 
 
 def test_a_box_split_over_two_pages_is_refused(guide, print_copy):
@@ -102,7 +119,7 @@ def test_a_figure_whose_text_prints_under_7_pt_is_refused(guide, print_copy, spo
     spoilt = spoil(guide.page.source)
     assert spoilt != guide.page.source
     with pytest.raises(PrintFault, match="under 7.0 pt"):
-        print_checks.text_readable(print_checks.Page(spoilt), print_copy(spoilt))
+        print_checks.text_readable(print_checks.Page(spoilt), print_checks.printed_layout(print_copy(spoilt)))
 
 
 def test_a_plot_that_relies_on_colour_alone_is_refused(guide):
@@ -115,4 +132,41 @@ def test_a_plot_that_relies_on_colour_alone_is_refused(guide):
     uri = plots.plot_delays(doc2, colour_only)
     spoilt = print_checks.Page(f'<html lang="fr"><body><img alt="écarts" src="{uri}"></body></html>')
     with pytest.raises(PrintFault, match="drawn alike"):
+        print_checks.plots_in_grey(spoilt)
+
+
+def test_a_percent_after_a_breaking_space_is_refused():
+    """« 25 % » with an ordinary space can print « 25 » at a line's end and
+    « % » on the next."""
+    for space in (" ", "\u00a0"):
+        page = print_checks.Page(f'<html lang="fr"><body><p>de 25{space}% en 25\u202f%</p></body></html>')
+        with pytest.raises(PrintFault, match="a % after a space"):
+            print_checks.french(page)
+    print_checks.french(print_checks.Page('<html lang="fr"><body><p>de 25\u202f% en 25\u202f%</p></body></html>'))
+
+
+def test_a_page_pushed_on_by_a_figure_is_refused(print_copy, tmp_path):
+    """A few lines, then a figure too tall for the rest of the page: the
+    page is left mostly blank."""
+    source = ('<!DOCTYPE html><html lang="fr"><head><style>@page { size: A4; margin: 14mm 15mm 15mm; }</style>'
+              '</head><body><p>Quelques lignes.</p><div style="height: 200mm; background: #000; '
+              'break-before: page"></div><p>Fin.</p></body></html>')
+    pictures = print_checks.page_pictures(print_copy(source), str(tmp_path), "poussee")
+    assert len(pictures) == 2
+    with pytest.raises(PrintFault, match="page 1 is 9[0-9]% blank"):
+        print_checks.pages_filled(pictures)
+    # The same blank on the last page is where a document ends.
+    print_checks.pages_filled(pictures[1:])
+
+
+def test_a_curve_too_light_for_a_photocopy_is_refused(guide):
+    """The gap plot with the 12-day curve in the orange it once had, some
+    60 % grey, which fades on a photocopy."""
+    from facts import Document2
+    light = dict(plots.DELAY_STYLES)
+    light[12] = ("#e69f00",) + light[12][1:]
+    doc2 = Document2(pages.load_data())
+    spoilt = print_checks.Page(f'<html lang="fr"><body><img alt="écarts" src="{plots.plot_delays(doc2, light)}">'
+                               '</body></html>')
+    with pytest.raises(PrintFault, match="«ecart12» 0.6"):
         print_checks.plots_in_grey(spoilt)
