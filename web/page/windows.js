@@ -110,10 +110,19 @@ function BremoraWindows(page) {
       page.desk.inert = true;
     } else {
       page.desk.appendChild(record.root);
+      record.modal = modal;
       if (modal) record.root.showModal();
       else record.root.show();
     }
     page.onWindowsChanged();
+  }
+
+  // Takes a window off the page: its element, its backdrop, the modal state.
+  function unload(record) {
+    record.open = false;
+    if (record.root.open) record.root.close();
+    record.root.remove();
+    if (record.backdrop) record.backdrop.remove();
   }
 
   function closeWindow(formId) {
@@ -125,10 +134,7 @@ function BremoraWindows(page) {
       page.clocks.stop(id);
       page.controls.delete(id);
     }
-    record.open = false;
-    if (record.root.open) record.root.close();
-    record.root.remove();
-    if (record.backdrop) record.backdrop.remove();
+    unload(record);
     if (!nativeModal && !Array.from(page.windows.values()).some(function (r) { return r.open; })) {
       page.desk.removeAttribute("aria-hidden");
       page.desk.inert = false;
@@ -174,21 +180,45 @@ function BremoraWindows(page) {
     return after || stops[0];
   }
 
-  // Tab goes round the buttons of the window that takes input, as in a
-  // desktop window, instead of leaving for the browser's own bar.
+  // The keyboard's round: the buttons of the window that takes input in
+  // their tab order, then the strip's, then back to the window's first, as
+  // in a desktop window, instead of leaving for the browser's own bar.
+  function tabRing(record) {
+    return tabStops(record.formId).concat(page.stripStops());
+  }
+
   function onTab(event) {
     const record = active();
     if (!record) return;
-    const stops = tabStops(record.formId);
-    if (stops.length === 0) return;
-    const here = stops.indexOf(document.activeElement);
-    if (!event.shiftKey && (here === -1 || here === stops.length - 1)) {
-      event.preventDefault();
-      stops[0].focus();
-    } else if (event.shiftKey && (here === -1 || here === 0)) {
-      event.preventDefault();
-      stops[stops.length - 1].focus();
+    const ring = tabRing(record);
+    if (ring.length === 0) return;
+    event.preventDefault();
+    const here = ring.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const next = here === -1 ? (event.shiftKey ? ring.length - 1 : 0) : (here + step + ring.length) % ring.length;
+    ring[next].focus();
+  }
+
+  // F6 goes between the window and the strip, as between a desktop
+  // program's panes: back in the window, to the button last left.
+  let lastInWindow = null;
+  document.addEventListener("focusin", function (event) {
+    const record = active();
+    if (record && record.client.contains(event.target)) lastInWindow = event.target;
+  });
+  function onSwitchPart(event) {
+    const record = active();
+    if (!record) return;
+    event.preventDefault();
+    const strip = page.stripStops();
+    const inStrip = strip.indexOf(document.activeElement) !== -1;
+    if (!inStrip && strip.length) {
+      strip[0].focus();
+      return;
     }
+    const stops = tabStops(record.formId);
+    const back = stops.indexOf(lastInWindow) !== -1 ? lastInWindow : stops[0];
+    if (back) back.focus();
   }
 
   // Without a native modal window, Esc closes the one on top, and the focus
@@ -209,20 +239,75 @@ function BremoraWindows(page) {
     });
   }
 
-  function removeAll() {
+  // Full screen puts its element over everything, modal windows included,
+  // in some engines (WebKit), and some time after it says so: for a moment
+  // after each change the window on top is shown again wherever it is found
+  // covered, the keyboard where it was.
+  function covered() {
+    const record = active();
+    if (!record || record.main || !record.root.open) return false;
+    const box = record.root.getBoundingClientRect();
+    const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return !!found && !record.root.contains(found);
+  }
+
+  function raise() {
+    const focused = document.activeElement;
     for (const record of page.windows.values()) {
-      record.open = false;
-      if (record.root.open) record.root.close();
-      record.root.remove();
-      if (record.backdrop) record.backdrop.remove();
+      if (record.main || !record.open || !record.root.open) continue;
+      record.root.close();
+      if (record.modal) record.root.showModal();
+      else record.root.show();
     }
+    if (focused && focused.isConnected && focused !== document.activeElement) focused.focus();
+  }
+
+  let watchUntil = 0;
+  function keepOnTop() {
+    if (!nativeModal || page.ended) return;
+    const watching = watchUntil > 0;
+    watchUntil = performance.now() + 1500;
+    if (watching) return;
+    const look = function () {
+      if (page.ended) return;
+      if (covered()) raise();
+      if (performance.now() < watchUntil) requestAnimationFrame(look);
+      else watchUntil = 0;
+    };
+    look();
+  }
+
+  // A modal window leaves everything outside it out of what a screen reader
+  // hears, a live region too: the region goes into the window on top while
+  // one is open. It goes there empty, so that moving it says nothing again.
+  function followSpoken() {
+    const region = page.spokenRegion;
+    const record = active();
+    const home = record && !record.main && nativeModal ? record.root : document.body;
+    if (!region || region.parentElement === home) return;
+    region.textContent = "";
+    home.appendChild(region);
+  }
+
+  // A run in a document would be lost: leaving the page asks first.
+  window.addEventListener("beforeunload", function (event) {
+    if (page.ended) return;
+    if (!Array.from(page.windows.values()).some(function (r) { return !r.main && r.open; })) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
+
+  function removeAll() {
+    for (const record of page.windows.values()) unload(record);
     page.windows.clear();
     page.desk.removeAttribute("aria-hidden");
     page.desk.inert = false;
   }
 
   // Shows an element as a modal box over the page: a native modal <dialog>
-  // where there is one, else an element over a backdrop.
+  // where there is one, else an element over a backdrop that keeps the
+  // keyboard as the native one does (Tab stays in it, Esc closes it as its
+  // form's button does).
   function showModalBox(box) {
     if (nativeModal) {
       document.body.appendChild(box);
@@ -233,18 +318,48 @@ function BremoraWindows(page) {
     backdrop.className = "backdrop";
     box.classList.add("fallback");
     box.setAttribute("aria-modal", "true");
+    box.tabIndex = -1;
+    page.desk.setAttribute("aria-hidden", "true");
+    page.desk.inert = true;
     document.body.append(backdrop, box);
-    box.addEventListener("submit", function (event) {
-      event.preventDefault();
+    function stops() {
+      return Array.from(box.querySelectorAll("button")).filter(function (b) { return !b.disabled; });
+    }
+    function onKey(event) {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        shut();
+      } else if (isTab(event)) {
+        event.preventDefault();
+        const ring = stops();
+        if (!ring.length) return;
+        const here = ring.indexOf(document.activeElement);
+        const step = event.shiftKey ? -1 : 1;
+        ring[here === -1 ? 0 : (here + step + ring.length) % ring.length].focus();
+      }
+    }
+    function onFocus(event) {
+      if (box.contains(event.target)) return;
+      (stops()[0] || box).focus();
+    }
+    function shut() {
+      document.removeEventListener("keydown", onKey, true);
+      document.removeEventListener("focusin", onFocus);
       box.remove();
       backdrop.remove();
+    }
+    document.addEventListener("keydown", onKey, true);
+    document.addEventListener("focusin", onFocus);
+    box.addEventListener("submit", function (event) {
+      event.preventDefault();
+      shut();
     });
   }
 
   return {
     nativeModal: nativeModal, openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow,
     setWindowSize: setWindowSize, focusFirst: focusFirst, leaveHidden: leaveHidden, onTab: onTab,
-    onEscape: onEscape, active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox,
-    isSeen: isSeen,
+    onSwitchPart: onSwitchPart, onEscape: onEscape, keepOnTop: keepOnTop, followSpoken: followSpoken,
+    active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox, isSeen: isSeen,
   };
 }
