@@ -9,7 +9,6 @@ under xvfb-run."""
 import os
 import subprocess
 
-import pytest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -34,15 +33,17 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=20)
 
 
-@pytest.fixture
 def french_keyboard():
-    assert os.environ.get("DISPLAY"), "needs a display (run under xvfb-run)"
+    """The French layout, set while the browser holds the display open: an X
+    server with no client left goes back to its own keyboard."""
     subprocess.run(["setxkbmap", "fr"], check=True, timeout=20)
-    yield
-    subprocess.run(["setxkbmap", "us"], check=False, timeout=20)
+    layout = subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], "-"], check=True, capture_output=True,
+                            text=True, timeout=20).stdout
+    assert "agrave" in layout, "the French layout did not take"
 
 
-def test_zoom_keys_on_azerty(french_keyboard, page_file):
+def test_zoom_keys_on_azerty(page_file):
+    assert os.environ.get("DISPLAY"), "needs a display (run under xvfb-run)"
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for argument in ("--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run", "--lang=fr-FR",
@@ -50,13 +51,15 @@ def test_zoom_keys_on_azerty(french_keyboard, page_file):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:
+        french_keyboard()
         driver.get("file://" + os.path.abspath(page_file))
         wait_for(lambda: driver.find_elements(By.CSS_SELECTOR, selector("Form3")), 15, "the menu never appeared")
         driver.find_element(By.CSS_SELECTOR, selector("Form3", "Command2")).click()
         driver.execute_script("""
             window.keysSeen = [];
-            document.addEventListener('keydown', e => { if (e.ctrlKey) window.keysSeen.push([e.key, e.code]); },
-                                      {capture: true});""")
+            document.addEventListener('keydown', e => {
+                if (e.ctrlKey && !['Control', 'Shift', 'Alt', 'Meta'].includes(e.key)) window.keysSeen.push([e.key, e.code]);
+            }, {capture: true});""")
         # Without a window manager the keyboard goes where X puts its focus.
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
                                 check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
