@@ -11,7 +11,7 @@ import time
 
 from selenium.webdriver.common.keys import Keys
 
-from web_e2e import wait_for
+from web_e2e import USABLE, wait_for
 
 NO_SHOW_MODAL = "delete HTMLDialogElement.prototype.showModal;"
 
@@ -204,6 +204,9 @@ def test_a_sideways_swipe_stays_on_the_page(open_page, tmp_path):
         page.driver.get(page.url)
         wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
         length = page.js("return history.length")
+        # What the page did with each sideways move, seen after its own handlers.
+        page.js("window.kept = []; window.addEventListener('touchmove', (e) => window.kept.push(e.defaultPrevented),"
+                " {passive: true});")
         menu = page.js("const r = document.querySelector('[data-form=Form3]').getBoundingClientRect();"
                        "return [r.left + r.width / 2, r.top + r.height / 2];")
         for dx in (250, -250):
@@ -224,3 +227,21 @@ def test_a_sideways_swipe_stays_on_the_page(open_page, tmp_path):
                 place, page.driver.current_url)
             assert page.js("return history.length") == length, "the swipe on the %s changed the history" % place
             assert page.open_dialog() == "Form2", "document 2 was lost by the swipe on the %s" % place
+            # Headless Chromium does not always swipe through the history
+            # itself: a move left to the browser is one it may take.
+            kept = page.js("const k = window.kept; window.kept = []; return k;")
+            assert kept and all(kept), "the page left %d of %d sideways moves on the %s to the browser" % (
+                kept.count(False), len(kept), place)
+
+
+def test_full_screen_keeps_the_document(open_page):
+    """« Plein écran » with document 2 open, and back, in Chromium."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        shown = "return !!document.fullscreenElement"
+        for state, wanted in (("in full screen", True), ("after full screen", False)):
+            page.driver.find_element("css selector", "#zoom button.full").click()
+            wait_for(lambda: page.js(shown) == wanted, 5, "full screen did not %s" % ("start" if wanted else "end"))
+            wait_for(lambda: page.js(USABLE) == "ok", 5, "%s: %s" % (state, page.js(USABLE)))
+        assert page.open_dialog() == "Form2"
+        assert not page.console_errors(), "errors: %s" % page.console_errors()

@@ -13,7 +13,7 @@ import pytest
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
-from web_e2e import selector, twips_box, wait_for
+from web_e2e import USABLE, selector, twips_box, wait_for
 
 
 @pytest.fixture
@@ -53,17 +53,6 @@ def test_document2_in_webkit(webkit, page_file, model):
                 for b in model["A"]]
     assert got == expected, "WebKit's curve differs from the model"
 
-
-USABLE = """
-    const dialog = document.querySelector('dialog.window[open]');
-    if (!dialog) return 'no document open';
-    const at = (el) => { const r = el.getBoundingClientRect();
-                         return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2); };
-    const go = dialog.querySelector('[data-control=cmdGO]');
-    if (!dialog.contains(at(go))) return 'the document is covered: ' + (at(go) && at(go).outerHTML.slice(0, 80));
-    for (const b of document.querySelectorAll('#zoom button'))
-        if (!b.contains(at(b))) return 'the strip is covered at ' + b.getAttribute('aria-label');
-    return 'ok';"""
 
 
 def test_full_screen_keeps_the_document(webkit, page_file, tmp_path):

@@ -7,26 +7,24 @@
 // swipe that would take the browser back in its history.
 "use strict";
 
-// The magnifying keys by the character they type.
-const MAGNIFY_BY_KEY = { "=": 1, "+": 1, "-": -1, "0": 0 };
+// The magnifying keys by the character they type (no inherited names).
+const MAGNIFY_BY_KEY = { __proto__: null, "=": 1, "+": 1, "-": -1, "0": 0 };
 // By the key's place, where its character is none of those: the keypad
 // whatever Num Lock says, and the top row's 0 key, which types « à » on
 // AZERTY keyboards (France, Belgium). A browser's own zoom does the same.
-const MAGNIFY_BY_CODE = { NumpadAdd: 1, NumpadSubtract: -1, Numpad0: 0, Digit0: 0 };
+const MAGNIFY_BY_CODE = { __proto__: null, NumpadAdd: 1, NumpadSubtract: -1, Numpad0: 0, Digit0: 0 };
 // Where the engine gives no character (a dead key, an input method), the
 // places of "=" and "-" on the keyboards that have them there.
-const MAGNIFY_BY_CODE_UNTYPED = { Equal: 1, Minus: -1 };
+const MAGNIFY_BY_CODE_UNTYPED = { __proto__: null, Equal: 1, Minus: -1 };
 
 // 1 to magnify, -1 to reduce, 0 back to the fit, null for any other key.
 function magnifyDirection(event) {
   if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
   const key = event.key;
-  const code = event.code || "";
-  if (Object.prototype.hasOwnProperty.call(MAGNIFY_BY_KEY, key)) return MAGNIFY_BY_KEY[key];
-  if (Object.prototype.hasOwnProperty.call(MAGNIFY_BY_CODE, code)) return MAGNIFY_BY_CODE[code];
-  const typed = typeof key === "string" && key.length === 1;
-  if (!typed && Object.prototype.hasOwnProperty.call(MAGNIFY_BY_CODE_UNTYPED, code))
-    return MAGNIFY_BY_CODE_UNTYPED[code];
+  const code = event.code;
+  if (key in MAGNIFY_BY_KEY) return MAGNIFY_BY_KEY[key];
+  if (code in MAGNIFY_BY_CODE) return MAGNIFY_BY_CODE[code];
+  if (key.length !== 1 && code in MAGNIFY_BY_CODE_UNTYPED) return MAGNIFY_BY_CODE_UNTYPED[code];
   return null;
 }
 
@@ -95,7 +93,6 @@ function BremoraInput(page) {
   // run: that move is the page's, not the browser's. The overscroll rule
   // alone leaves the gesture to some engines.
   document.documentElement.style.overscrollBehavior = "none";
-  document.body.style.overscrollBehavior = "none";
   let swipeFrom = null;
   document.addEventListener("touchstart", function (event) {
     const touches = event.touches;
@@ -118,8 +115,7 @@ function scrollsSideways(target, dx) {
   for (let e = target instanceof Element ? target : null; e; e = e.parentElement) {
     const room = e.scrollWidth - e.clientWidth;
     if (room <= 0) continue;
-    const overflow = getComputedStyle(e).overflowX;
-    if (overflow !== "auto" && overflow !== "scroll" && e !== document.scrollingElement) continue;
+    if (e !== document.scrollingElement && !/auto|scroll/.test(getComputedStyle(e).overflowX)) continue;
     if (dx > 0 ? e.scrollLeft > 0 : e.scrollLeft < room - 1) return true;
   }
   return false;

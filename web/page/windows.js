@@ -191,12 +191,13 @@ function BremoraWindows(page) {
     const record = active();
     if (!record) return;
     const ring = tabRing(record);
-    if (ring.length === 0) return;
+    const count = ring.length;
+    if (count === 0) return;
     event.preventDefault();
     const here = ring.indexOf(document.activeElement);
     const step = event.shiftKey ? -1 : 1;
-    const next = here === -1 ? (event.shiftKey ? ring.length - 1 : 0) : (here + step + ring.length) % ring.length;
-    ring[next].focus();
+    const from = here !== -1 ? here : step > 0 ? -1 : count;
+    ring[(from + step + count) % count].focus();
   }
 
   // F6 goes between the window and the strip, as between a desktop
@@ -241,38 +242,24 @@ function BremoraWindows(page) {
 
   // Full screen puts its element over everything, modal windows included,
   // in some engines (WebKit), and some time after it says so: for a moment
-  // after each change the window on top is shown again wherever it is found
+  // after each change the window on top is shown again whenever it is found
   // covered, the keyboard where it was.
-  function covered() {
-    const record = active();
-    if (!record || record.main || !record.root.open) return false;
-    const box = record.root.getBoundingClientRect();
-    const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-    return !!found && !record.root.contains(found);
-  }
-
-  function raise() {
-    const focused = document.activeElement;
-    for (const record of page.windows.values()) {
-      if (record.main || !record.open || !record.root.open) continue;
-      record.root.close();
-      if (record.modal) record.root.showModal();
-      else record.root.show();
-    }
-    if (focused && focused.isConnected && focused !== document.activeElement) focused.focus();
-  }
-
-  let watchUntil = 0;
   function keepOnTop() {
-    if (!nativeModal || page.ended) return;
-    const watching = watchUntil > 0;
-    watchUntil = performance.now() + 1500;
-    if (watching) return;
+    let frames = 90;
     const look = function () {
-      if (page.ended) return;
-      if (covered()) raise();
-      if (performance.now() < watchUntil) requestAnimationFrame(look);
-      else watchUntil = 0;
+      const record = active();
+      if (page.ended || !nativeModal || !record || record.main) return;
+      const root = record.root;
+      const box = root.getBoundingClientRect();
+      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      if (found && !root.contains(found)) {
+        const focused = document.activeElement;
+        root.close();
+        if (record.modal) root.showModal();
+        else root.show();
+        if (focused && focused.isConnected) focused.focus();
+      }
+      if (--frames > 0) requestAnimationFrame(look);
     };
     look();
   }
@@ -280,10 +267,13 @@ function BremoraWindows(page) {
   // A modal window leaves everything outside it out of what a screen reader
   // hears, a live region too: the region goes into the window on top while
   // one is open. It goes there empty, so that moving it says nothing again.
+  function top() {
+    const record = active();
+    return record && !record.main && nativeModal ? record.root : document.body;
+  }
   function followSpoken() {
     const region = page.spokenRegion;
-    const record = active();
-    const home = record && !record.main && nativeModal ? record.root : document.body;
+    const home = top();
     if (!region || region.parentElement === home) return;
     region.textContent = "";
     home.appendChild(region);
@@ -291,8 +281,8 @@ function BremoraWindows(page) {
 
   // A run in a document would be lost: leaving the page asks first.
   window.addEventListener("beforeunload", function (event) {
-    if (page.ended) return;
-    if (!Array.from(page.windows.values()).some(function (r) { return !r.main && r.open; })) return;
+    const record = active();
+    if (page.ended || !record || record.main) return;
     event.preventDefault();
     event.returnValue = "";
   });
@@ -322,25 +312,15 @@ function BremoraWindows(page) {
     page.desk.setAttribute("aria-hidden", "true");
     page.desk.inert = true;
     document.body.append(backdrop, box);
-    function stops() {
-      return Array.from(box.querySelectorAll("button")).filter(function (b) { return !b.disabled; });
-    }
+    // Its one button, OK, keeps the keyboard.
     function onKey(event) {
-      if (event.key === "Escape") {
-        event.preventDefault();
-        shut();
-      } else if (isTab(event)) {
-        event.preventDefault();
-        const ring = stops();
-        if (!ring.length) return;
-        const here = ring.indexOf(document.activeElement);
-        const step = event.shiftKey ? -1 : 1;
-        ring[here === -1 ? 0 : (here + step + ring.length) % ring.length].focus();
-      }
+      if (event.key !== "Escape" && !isTab(event)) return;
+      event.preventDefault();
+      if (event.key === "Escape") shut();
+      else box.querySelector("button").focus();
     }
     function onFocus(event) {
-      if (box.contains(event.target)) return;
-      (stops()[0] || box).focus();
+      if (!box.contains(event.target)) box.querySelector("button").focus();
     }
     function shut() {
       document.removeEventListener("keydown", onKey, true);
@@ -359,7 +339,7 @@ function BremoraWindows(page) {
   return {
     nativeModal: nativeModal, openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow,
     setWindowSize: setWindowSize, focusFirst: focusFirst, leaveHidden: leaveHidden, onTab: onTab,
-    onSwitchPart: onSwitchPart, onEscape: onEscape, keepOnTop: keepOnTop, followSpoken: followSpoken,
+    onSwitchPart: onSwitchPart, onEscape: onEscape, keepOnTop: keepOnTop, followSpoken: followSpoken, top: top,
     active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox, isSeen: isSeen,
   };
 }

@@ -45,19 +45,14 @@ function BremoraZoom(page) {
   // without the permission); else no button that would do nothing.
   function fullScreenButton() {
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
-    const exit = document.exitFullscreen || document.webkitExitFullscreen;
-    const allowed = document.fullscreenEnabled !== undefined ? document.fullscreenEnabled
-                                                             : document.webkitFullscreenEnabled;
-    if (typeof request !== "function" || typeof exit !== "function" || allowed === false) return null;
-    function shown() { return document.fullscreenElement || document.webkitFullscreenElement || null; }
+    const allowed = document.fullscreenEnabled ?? document.webkitFullscreenEnabled;
+    if (!request || allowed === false) return null;
+    function shown() { return document.fullscreenElement || document.webkitFullscreenElement; }
     const b = button("", "Plein écran", function () {
-      if (shown()) {
-        const left = exit.call(document);
-        if (left && left.catch) left.catch(function () {});
-        return;
-      }
-      const asked = request.call(root);
-      if (asked && asked.catch) asked.catch(function () {});
+      const exit = document.exitFullscreen || document.webkitExitFullscreen;
+      const done = shown() ? exit.call(document) : request.call(root);
+      // Older engines answer with nothing, newer ones with a promise.
+      if (done) done.catch(function () {});
     });
     b.className = "full";
     b.innerHTML = '<svg viewBox="0 0 16 16" aria-hidden="true" focusable="false">' +
@@ -94,8 +89,7 @@ function BremoraZoom(page) {
   // Within reach whatever window is open: a modal window leaves the rest of
   // the page inert, so the strip goes into it while it is open.
   function follow() {
-    const record = page.windowsModule.active();
-    const home = record && !record.main && page.windowsModule.nativeModal ? record.root : document.body;
+    const home = page.windowsModule.top();
     if (strip.parentElement !== home) home.appendChild(strip);
   }
 

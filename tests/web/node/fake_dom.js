@@ -117,6 +117,7 @@ class FakeElement extends Listeners {
     walk(this);
     return found;
   }
+  querySelector(tag) { return this.querySelectorAll(tag)[0] || null; }
   dispatchEvent(event) {
     event.target = this;
     const chain = [];
