@@ -227,12 +227,21 @@ def test_keyboard(open_page):
         page.keys(Keys.ESCAPE)
         wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
         assert page.focused() == ["Command2", None], "the focus did not come back to document 2's button"
-        # Tab goes round the menu's buttons, as in a desktop window.
+        # Tab goes round the menu's buttons, then the strip's, as in a desktop window.
         page.tab_to("Command3")
+        strip = page.js("return Array.from(document.querySelectorAll('#zoom button:enabled'))"
+                        ".map(b => b.getAttribute('aria-label'))")
+        went = []
+        for _ in strip:
+            page.keys(Keys.TAB)
+            went.append(page.js("return document.activeElement.getAttribute('aria-label')"))
+        assert went == strip, "Tab after X went to %s" % went
         page.keys(Keys.TAB)
-        assert page.focused() == ["Command1", None], "Tab after X went to %s" % page.focused()
+        assert page.focused() == ["Command1", None], "Tab after the strip went to %s" % page.focused()
         page.shift_tab()
-        assert page.focused() == ["Command3", None], "Shift+Tab from the first button went to %s" % page.focused()
+        assert page.js("return document.activeElement.getAttribute('aria-label')") == strip[-1], (
+            "Shift+Tab from the first button went to %s" % page.focused())
+        page.keys(Keys.TAB)
         # The menu cannot be closed by Esc; X by keyboard ends the program.
         page.keys(Keys.ESCAPE)
         assert page.element("Form3").is_displayed(), "Esc closed the menu"

@@ -143,7 +143,7 @@ def test_magnify_to_300_and_back_with_the_keys(open_page):
         # The strip does the same by mouse, and says what it does.
         labels = page.js("return Array.from(document.querySelectorAll('#zoom button'))"
                          ".map(b => b.getAttribute('aria-label'))")
-        assert labels[:2] == ["Réduire les fenêtres", "Agrandir les fenêtres"], labels
+        assert labels[:2] == ["A− : réduire les fenêtres", "A+ : agrandir les fenêtres"], labels
         page.driver.find_element("css selector", "#zoom button:nth-child(2)").click()
         assert abs(page.scale() - 1.25 * fitted) < 1e-9, "A+ gave %g" % page.scale()
         page.driver.find_element("css selector", "#zoom button:nth-child(1)").click()
@@ -291,10 +291,11 @@ def test_without_show_modal(open_page, model):
             ActionChains(page.driver).move_by_offset(x["left"] + 3, x["top"] + 3).click().perform()
             ActionChains(page.driver).move_by_offset(-(x["left"] + 3), -(x["top"] + 3)).perform()
             assert page.js("return window.menuClicks") == 0, "the menu took a click behind %s" % form
-            # Tab stays inside the window.
+            # Tab stays inside the window and the strip beside it.
             for _ in range(12):
                 page.keys(Keys.TAB)
-                assert page.js("return document.querySelector('.window').contains(document.activeElement)"), (
+                assert page.js("return document.querySelector('.window').contains(document.activeElement) ||"
+                               " document.getElementById('zoom').contains(document.activeElement)"), (
                     "Tab left %s" % form)
             if form == "Form2":
                 page.click("Form2", "cmdGO")

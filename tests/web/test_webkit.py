@@ -13,7 +13,7 @@ import pytest
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
-from web_e2e import selector, twips_box, wait_for
+from web_e2e import USABLE, selector, twips_box, wait_for
 
 
 @pytest.fixture
@@ -52,3 +52,29 @@ def test_document2_in_webkit(webkit, page_file, model):
     expected = [dict(twips_box(b["left"], b["top"], b["width"], b["height"], scale), visible=b["visible"])
                 for b in model["A"]]
     assert got == expected, "WebKit's curve differs from the model"
+
+
+
+def test_full_screen_keeps_the_document(webkit, page_file, tmp_path):
+    """« Plein écran » with document 2 open, and back: the document and the
+    strip stay on top and take clicks."""
+    webkit.get("file://" + page_file)
+    js = webkit.execute_script
+    wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 10,
+             "the menu never appeared")
+    webkit.find_element("css selector", selector("Form3", "Command2")).click()
+    wait_for(lambda: js("return !!document.querySelector('dialog.window[open] ' + arguments[0])", selector("Form2")),
+             5, "document 2 did not open")
+    full = "#zoom button.full"
+    assert js("return !!document.querySelector(arguments[0])", full), "no full-screen button in WebKit"
+    shown = "return !!(document.fullscreenElement || document.webkitFullscreenElement)"
+    for state, wanted in (("in full screen", True), ("after full screen", False)):
+        webkit.find_element("css selector", full).click()
+        wait_for(lambda: js(shown) == wanted, 5, "full screen did not %s" % ("start" if wanted else "end"))
+        wait_for(lambda: js(USABLE) == "ok", 5, "%s: %s" % (state, js(USABLE)))
+        webkit.save_screenshot(str(tmp_path / ("webkit-%s.png" % state.replace(" ", "-"))))
+        # The document still takes a click: the first injection.
+        webkit.find_element("css selector", selector("Form2", "Command1")).click()
+        js("document.querySelector(arguments[0]).click()", selector("Form2", "BtnRecommencer"))
+    assert js("return document.activeElement && !!document.activeElement.closest('dialog.window[open], #zoom')"), (
+        "the keyboard was left behind the document")

@@ -194,3 +194,17 @@ class Page:
             name = node.get("name", {}).get("value", "")
             out.append((role, name))
         return out
+
+
+# Whether the open document and the strip are on top and take a click at
+# their middles: "ok", else what covers them.
+USABLE = """
+    const dialog = document.querySelector('dialog.window[open]');
+    if (!dialog) return 'no document open';
+    const at = (el) => { const r = el.getBoundingClientRect();
+                         return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2); };
+    const go = dialog.querySelector('[data-control=cmdGO]');
+    if (!dialog.contains(at(go))) return 'the document is covered: ' + (at(go) && at(go).outerHTML.slice(0, 80));
+    for (const b of document.querySelectorAll('#zoom button'))
+        if (!b.contains(at(b))) return 'the strip is covered at ' + b.getAttribute('aria-label');
+    return 'ok';"""

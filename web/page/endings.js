@@ -11,6 +11,9 @@ function BremoraEndings(page) {
     page.ended = true;
     page.clocks.stopAll();
     page.windowsModule.removeAll();
+    // The live region may have gone with the window it was in.
+    if (page.spokenRegion && page.spokenRegion.parentElement !== document.body)
+      document.body.appendChild(page.spokenRegion);
     page.controls.clear();
     if (page.strip) page.strip.remove();
     const notice = document.createElement("div");
@@ -36,7 +39,10 @@ function BremoraEndings(page) {
     const title = document.createElement("h2");
     title.textContent = "Bremora";
     const p = document.createElement("p");
+    p.id = "report-text";
     p.textContent = report;
+    // Read with the alert, as its description.
+    box.setAttribute("aria-describedby", p.id);
     const form = document.createElement("form");
     form.method = "dialog";
     const ok = document.createElement("button");

@@ -5,7 +5,9 @@
 // BremoraPage to build and change its windows, and the page calls the program
 // back for clicks, clock ticks, closed windows, the viewport and the pupil's
 // magnification. Element ids are the program's; sizes come in CSS pixels at
-// the program's scale.
+// the program's scale. The constants it shares with the program (Kind, Align,
+// Role, Page) are web/Dom.h's, written ahead of the modules by
+// web/make_page.py.
 "use strict";
 
 var BremoraPage = (function () {
@@ -17,17 +19,30 @@ var BremoraPage = (function () {
     scale: 1,
     line: 1,
     strip: null,
-    // The program's way in, once it has started.
+    // Set once the program's functions can be called.
+    started: false,
+    // The program's way in, once it has started. Before, a resize, a key or
+    // a click is dropped on purpose: the program reads the viewport itself
+    // when it starts, and there is no window yet to click or magnify.
     program: {
-      click: function (id) { Module._bremora_click(id); },
-      tick: function (id) { Module._bremora_tick(id); },
-      closed: function (formId) { Module._bremora_closed(formId); },
-      viewport: function (w, h) { Module._bremora_viewport(w, h); },
-      magnify: function (direction) { if (!page.ended) Module._bremora_magnify(direction); },
+      click: function (id) { if (ready()) Module._bremora_click(id); },
+      tick: function (id) { if (ready()) Module._bremora_tick(id); },
+      closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
+      viewport: function (w, h) { if (ready()) Module._bremora_viewport(w, h); },
+      magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
     },
-    onWindowsChanged: function () { zoom.follow(); },
+    onWindowsChanged: function () {
+      zoom.follow();
+      windows.followSpoken();
+    },
   };
+  function ready() { return page.started && !page.ended; }
   const spokenRegion = document.getElementById("spoken");
+  page.spokenRegion = spokenRegion;
+  // Inside a window it sits in the window's corner, not after its content,
+  // where it would make the window scroll.
+  spokenRegion.style.left = "0";
+  spokenRegion.style.top = "0";
   const measure = BremoraMeasure(BremoraAssets.fonts);
   const text = BremoraText(measure.width);
   page.clocks = BremoraClocks({
@@ -53,6 +68,7 @@ var BremoraPage = (function () {
     spokenRegion.textContent = "";
     setTimeout(function () { spokenRegion.textContent = said; }, 50);
   }
+
 
   // ---- Work done ahead while the pupil reads the menu.
   function prepareCaption(font, caption) {
@@ -102,6 +118,7 @@ var BremoraPage = (function () {
     end: endings.end, fatal: endings.fatal,
     hasEnded: function () { return page.ended; },
     scale: function () { return page.scale; },
+    started: function () { page.started = true; },
     nativeModal: windows.nativeModal,
   };
 })();
@@ -116,6 +133,7 @@ var Module = {
                                 function () { removeRunDependency("fonts"); });
   }],
   printErr: function (text) { console.error(text); },
+  onRuntimeInitialized: function () { BremoraPage.started(); },
   // Once the menu is on the screen, the program may prepare the other windows.
   postRun: [function () {
     if (!Module._bremora_prepare) return;

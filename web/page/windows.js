@@ -110,10 +110,19 @@ function BremoraWindows(page) {
       page.desk.inert = true;
     } else {
       page.desk.appendChild(record.root);
+      record.modal = modal;
       if (modal) record.root.showModal();
       else record.root.show();
     }
     page.onWindowsChanged();
+  }
+
+  // Takes a window off the page: its element, its backdrop, the modal state.
+  function unload(record) {
+    record.open = false;
+    if (record.root.open) record.root.close();
+    record.root.remove();
+    if (record.backdrop) record.backdrop.remove();
   }
 
   function closeWindow(formId) {
@@ -125,10 +134,7 @@ function BremoraWindows(page) {
       page.clocks.stop(id);
       page.controls.delete(id);
     }
-    record.open = false;
-    if (record.root.open) record.root.close();
-    record.root.remove();
-    if (record.backdrop) record.backdrop.remove();
+    unload(record);
     if (!nativeModal && !Array.from(page.windows.values()).some(function (r) { return r.open; })) {
       page.desk.removeAttribute("aria-hidden");
       page.desk.inert = false;
@@ -174,21 +180,46 @@ function BremoraWindows(page) {
     return after || stops[0];
   }
 
-  // Tab goes round the buttons of the window that takes input, as in a
-  // desktop window, instead of leaving for the browser's own bar.
+  // The keyboard's round: the buttons of the window that takes input in
+  // their tab order, then the strip's, then back to the window's first, as
+  // in a desktop window, instead of leaving for the browser's own bar.
+  function tabRing(record) {
+    return tabStops(record.formId).concat(page.stripStops());
+  }
+
   function onTab(event) {
     const record = active();
     if (!record) return;
-    const stops = tabStops(record.formId);
-    if (stops.length === 0) return;
-    const here = stops.indexOf(document.activeElement);
-    if (!event.shiftKey && (here === -1 || here === stops.length - 1)) {
-      event.preventDefault();
-      stops[0].focus();
-    } else if (event.shiftKey && (here === -1 || here === 0)) {
-      event.preventDefault();
-      stops[stops.length - 1].focus();
+    const ring = tabRing(record);
+    const count = ring.length;
+    if (count === 0) return;
+    event.preventDefault();
+    const here = ring.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const from = here !== -1 ? here : step > 0 ? -1 : count;
+    ring[(from + step + count) % count].focus();
+  }
+
+  // F6 goes between the window and the strip, as between a desktop
+  // program's panes: back in the window, to the button last left.
+  let lastInWindow = null;
+  document.addEventListener("focusin", function (event) {
+    const record = active();
+    if (record && record.client.contains(event.target)) lastInWindow = event.target;
+  });
+  function onSwitchPart(event) {
+    const record = active();
+    if (!record) return;
+    event.preventDefault();
+    const strip = page.stripStops();
+    const inStrip = strip.indexOf(document.activeElement) !== -1;
+    if (!inStrip && strip.length) {
+      strip[0].focus();
+      return;
     }
+    const stops = tabStops(record.formId);
+    const back = stops.indexOf(lastInWindow) !== -1 ? lastInWindow : stops[0];
+    if (back) back.focus();
   }
 
   // Without a native modal window, Esc closes the one on top, and the focus
@@ -209,20 +240,64 @@ function BremoraWindows(page) {
     });
   }
 
+  // Full screen puts its element over everything, modal windows included,
+  // in some engines (WebKit), and some time after it says so: for a moment
+  // after each change the window on top is shown again whenever it is found
+  // covered, the keyboard where it was.
+  function keepOnTop() {
+    let frames = 90;
+    const look = function () {
+      const record = active();
+      if (page.ended || !nativeModal || !record || record.main) return;
+      const root = record.root;
+      const box = root.getBoundingClientRect();
+      const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      if (found && !root.contains(found)) {
+        const focused = document.activeElement;
+        root.close();
+        if (record.modal) root.showModal();
+        else root.show();
+        if (focused && focused.isConnected) focused.focus();
+      }
+      if (--frames > 0) requestAnimationFrame(look);
+    };
+    look();
+  }
+
+  // A modal window leaves everything outside it out of what a screen reader
+  // hears, a live region too: the region goes into the window on top while
+  // one is open. It goes there empty, so that moving it says nothing again.
+  function top() {
+    const record = active();
+    return record && !record.main && nativeModal ? record.root : document.body;
+  }
+  function followSpoken() {
+    const region = page.spokenRegion;
+    const home = top();
+    if (!region || region.parentElement === home) return;
+    region.textContent = "";
+    home.appendChild(region);
+  }
+
+  // A run in a document would be lost: leaving the page asks first.
+  window.addEventListener("beforeunload", function (event) {
+    const record = active();
+    if (page.ended || !record || record.main) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
+
   function removeAll() {
-    for (const record of page.windows.values()) {
-      record.open = false;
-      if (record.root.open) record.root.close();
-      record.root.remove();
-      if (record.backdrop) record.backdrop.remove();
-    }
+    for (const record of page.windows.values()) unload(record);
     page.windows.clear();
     page.desk.removeAttribute("aria-hidden");
     page.desk.inert = false;
   }
 
   // Shows an element as a modal box over the page: a native modal <dialog>
-  // where there is one, else an element over a backdrop.
+  // where there is one, else an element over a backdrop that keeps the
+  // keyboard as the native one does (Tab stays in it, Esc closes it as its
+  // form's button does).
   function showModalBox(box) {
     if (nativeModal) {
       document.body.appendChild(box);
@@ -233,18 +308,38 @@ function BremoraWindows(page) {
     backdrop.className = "backdrop";
     box.classList.add("fallback");
     box.setAttribute("aria-modal", "true");
+    box.tabIndex = -1;
+    page.desk.setAttribute("aria-hidden", "true");
+    page.desk.inert = true;
     document.body.append(backdrop, box);
-    box.addEventListener("submit", function (event) {
+    // Its one button, OK, keeps the keyboard.
+    function onKey(event) {
+      if (event.key !== "Escape" && !isTab(event)) return;
       event.preventDefault();
+      if (event.key === "Escape") shut();
+      else box.querySelector("button").focus();
+    }
+    function onFocus(event) {
+      if (!box.contains(event.target)) box.querySelector("button").focus();
+    }
+    function shut() {
+      document.removeEventListener("keydown", onKey, true);
+      document.removeEventListener("focusin", onFocus);
       box.remove();
       backdrop.remove();
+    }
+    document.addEventListener("keydown", onKey, true);
+    document.addEventListener("focusin", onFocus);
+    box.addEventListener("submit", function (event) {
+      event.preventDefault();
+      shut();
     });
   }
 
   return {
     nativeModal: nativeModal, openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow,
     setWindowSize: setWindowSize, focusFirst: focusFirst, leaveHidden: leaveHidden, onTab: onTab,
-    onEscape: onEscape, active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox,
-    isSeen: isSeen,
+    onSwitchPart: onSwitchPart, onEscape: onEscape, keepOnTop: keepOnTop, followSpoken: followSpoken, top: top,
+    active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox, isSeen: isSeen,
   };
 }

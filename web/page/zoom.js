@@ -13,6 +13,8 @@ function BremoraZoom(page) {
   function viewportWidth() { return document.documentElement.clientWidth || window.innerWidth; }
   function viewportHeight() { return document.documentElement.clientHeight || window.innerHeight; }
 
+  // A spoken name starts with the visible text, so that a pupil using voice
+  // control reaches the button by saying what it shows.
   function button(label, spoken, action) {
     const b = document.createElement("button");
     b.type = "button";
@@ -27,34 +29,67 @@ function BremoraZoom(page) {
   strip.id = "zoom";
   strip.setAttribute("role", "toolbar");
   strip.setAttribute("aria-label", "Taille des fenêtres");
-  const smaller = button("A−", "Réduire les fenêtres", function () { page.program.magnify(-1); });
-  const larger = button("A+", "Agrandir les fenêtres", function () { page.program.magnify(1); });
+  const smaller = button("A−", "A− : réduire les fenêtres", function () { page.program.magnify(-1); });
+  const larger = button("A+", "A+ : agrandir les fenêtres", function () { page.program.magnify(1); });
   strip.append(smaller, larger);
-  let full = null;
-  if (root.requestFullscreen && document.fullscreenEnabled !== false) {
-    full = button("", "Plein écran", function () {
-      if (document.fullscreenElement) document.exitFullscreen();
-      else root.requestFullscreen().catch(function () {});
-    });
-    full.className = "full";
-    full.innerHTML = '<svg viewBox="0 0 16 16" aria-hidden="true" focusable="false">' +
-      '<path d="M1 6V1h5M10 1h5v5M15 10v5h-5M6 15H1v-5" fill="none" stroke="currentColor" stroke-width="2"/></svg>';
-    document.addEventListener("fullscreenchange", function () {
-      const on = !!document.fullscreenElement;
-      full.setAttribute("aria-label", on ? "Quitter le plein écran" : "Plein écran");
-      full.title = full.getAttribute("aria-label");
-      full.setAttribute("aria-pressed", on ? "true" : "false");
-    });
-    full.setAttribute("aria-pressed", "false");
-    strip.append(full);
-  }
+  const full = fullScreenButton();
+  if (full) strip.append(full);
   page.strip = strip;
+  // The strip's buttons the keyboard reaches, in order.
+  page.stripStops = function () {
+    if (!strip.isConnected) return [];
+    return Array.from(strip.children).filter(function (b) { return !b.disabled; });
+  };
+
+  // Full screen where the engine allows it (not on an iPhone, nor in a frame
+  // without the permission); else no button that would do nothing.
+  function fullScreenButton() {
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    const allowed = document.fullscreenEnabled ?? document.webkitFullscreenEnabled;
+    if (!request || allowed === false) return null;
+    function shown() { return document.fullscreenElement || document.webkitFullscreenElement; }
+    const b = button("", "Plein écran", function () {
+      const exit = document.exitFullscreen || document.webkitExitFullscreen;
+      const done = shown() ? exit.call(document) : request.call(root);
+      // Older engines answer with nothing, newer ones with a promise.
+      if (done) done.catch(function () {});
+    });
+    b.className = "full";
+    b.innerHTML = '<svg viewBox="0 0 16 16" aria-hidden="true" focusable="false">' +
+      '<path d="M1 6V1h5M10 1h5v5M15 10v5h-5M6 15H1v-5" fill="none" stroke="currentColor" stroke-width="2"/></svg>';
+    b.setAttribute("aria-pressed", "false");
+    function changed() {
+      const on = !!shown();
+      b.setAttribute("aria-label", on ? "Quitter le plein écran" : "Plein écran");
+      b.title = b.getAttribute("aria-label");
+      b.setAttribute("aria-pressed", on ? "true" : "false");
+      // The open document over the full-screen page, and back.
+      page.windowsModule.keepOnTop();
+    }
+    document.addEventListener("fullscreenchange", changed);
+    document.addEventListener("webkitfullscreenchange", changed);
+    return b;
+  }
+
+  // « A− » does nothing at the fitted size, « A+ » at the largest; a button
+  // that turns itself off under the focus hands it to its neighbour on the
+  // strip rather than to the page.
+  function enableStrip(percent) {
+    const states = [[smaller, percent > 100], [larger, percent < 300]];
+    for (const [b, enabled] of states) {
+      if (enabled || b.disabled) continue;
+      if (document.activeElement === b) {
+        const other = page.stripStops().find(function (o) { return o !== b; });
+        if (other) other.focus();
+      }
+    }
+    for (const [b, enabled] of states) b.disabled = !enabled;
+  }
 
   // Within reach whatever window is open: a modal window leaves the rest of
   // the page inert, so the strip goes into it while it is open.
   function follow() {
-    const record = page.windowsModule.active();
-    const home = record && !record.main && page.windowsModule.nativeModal ? record.root : document.body;
+    const home = page.windowsModule.top();
     if (strip.parentElement !== home) home.appendChild(strip);
   }
 
@@ -67,8 +102,7 @@ function BremoraZoom(page) {
     root.style.setProperty("--border", Page.WindowBorder * line + "px");
     root.style.setProperty("--strip", Page.StripThickness + "px");
     root.classList.toggle("strip-below", stripBelow);
-    smaller.disabled = percent <= 100;
-    larger.disabled = percent >= 300;
+    enableStrip(percent);
     strip.dataset.percent = percent;
     page.controlsModule.redrawAll();
   }

@@ -99,3 +99,19 @@ test("a stopped clock ticks no more; starting a running one does not restart it"
   page.clocks.stopAll();
   assert.equal(page.pending(), 0);
 });
+
+test("after a hold-up the schedule starts again from the late tick, and small delays do not add up", function () {
+  // The fifth callback is held up 700 ms (a slow handler), and every one
+  // after it runs 20 ms late, as timers do on a busy page.
+  const late = function (n) { return n === 4 ? 700 : n > 4 ? 20 : 0; };
+  const page = simulatedPage(late);
+  page.clocks.start(1, INTERVAL);
+  page.runTicks(20);
+  const times = page.ticks.map(function (t) { return t.at; });
+  const heldUp = times[4];
+  assert.equal(heldUp, 5 * INTERVAL + 700);
+  for (let i = 5; i < times.length; i++) {
+    const due = heldUp + (i - 4) * INTERVAL;
+    assert.equal(times[i], due + 20, "tick " + (i + 1) + " is due " + due + " and came at " + times[i]);
+  }
+});

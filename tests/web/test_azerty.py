@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The zoom keys typed on a French AZERTY keyboard: real X key events
+(xdotool) into a Chromium window under Xvfb with the French layout
+(setxkbmap fr), as a pupil's laptop sends them. The test command runs it
+under xvfb-run."""
+
+import os
+import subprocess
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+from web_e2e import CHROMEDRIVER, CHROMIUM, selector, wait_for
+
+# [keys as xdotool names them on the French layout, magnification after, key and code the page gets]
+PRESSES = [
+    ("ctrl+equal", 125, "=", "Equal"),
+    ("ctrl+plus", 150, "+", "Equal"),          # Shift + = : the « + » printed on the key
+    ("ctrl+shift+equal", 175, "+", "Equal"),
+    ("ctrl+KP_Add", 200, "+", "NumpadAdd"),
+    ("ctrl+minus", 175, "-", "Digit6"),         # « - » is on the 6 key
+    ("ctrl+KP_Subtract", 150, "-", "NumpadSubtract"),
+    ("ctrl+agrave", 100, "à", "Digit0"),        # the top row's 0 key, unshifted
+    ("ctrl+equal", 125, "=", "Equal"),
+    ("ctrl+0", 100, "0", "Digit0"),             # Shift + à
+]
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=20)
+
+
+def french_keyboard():
+    """The French layout, set while the browser holds the display open: an X
+    server with no client left goes back to its own keyboard."""
+    subprocess.run(["setxkbmap", "fr"], check=True, timeout=20)
+    layout = subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], "-"], check=True, capture_output=True,
+                            text=True, timeout=20).stdout
+    assert "agrave" in layout, "the French layout did not take"
+
+
+def test_zoom_keys_on_azerty(page_file):
+    assert os.environ.get("DISPLAY"), "needs a display (run under xvfb-run)"
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ("--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run", "--lang=fr-FR",
+                     "--force-device-scale-factor=1", "--window-position=0,0", "--window-size=1024,768"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        french_keyboard()
+        driver.get("file://" + os.path.abspath(page_file))
+        wait_for(lambda: driver.find_elements(By.CSS_SELECTOR, selector("Form3")), 15, "the menu never appeared")
+        driver.find_element(By.CSS_SELECTOR, selector("Form3", "Command2")).click()
+        driver.execute_script("""
+            window.keysSeen = [];
+            document.addEventListener('keydown', e => {
+                if (e.ctrlKey && !['Control', 'Shift', 'Alt', 'Meta'].includes(e.key)) window.keysSeen.push([e.key, e.code]);
+            }, {capture: true});""")
+        # Without a window manager the keyboard goes where X puts its focus.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
+                                check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window)
+        percent = lambda: driver.execute_script("return document.getElementById('zoom').dataset.percent")  # noqa: E731
+        for count, (keys, expected, key, code) in enumerate(PRESSES, 1):
+            xdotool("key", "--clearmodifiers", keys)
+            wait_for(lambda: len(driver.execute_script("return window.keysSeen")) >= count, 5,
+                     "%s never reached the page" % keys)
+            seen = driver.execute_script("return window.keysSeen")[count - 1]
+            assert seen == [key, code], "%s came as %s, not the French layout's %s" % (keys, seen, [key, code])
+            wait_for(lambda: percent() == str(expected), 5,
+                     "%s: the windows are at %s %%, not %d %%" % (keys, percent(), expected))
+        # The browser's own zoom stayed at 100 %: the page took every key.
+        assert driver.execute_script("return window.devicePixelRatio") == 1, "the browser zoomed its page"
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        assert not errors, "errors: %s" % errors
+    finally:
+        driver.quit()

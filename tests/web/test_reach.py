@@ -1,0 +1,247 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a pupil who does not use the mouse gets in Chromium: the screen
+reader's live region in the accessibility tree in every state, the strip in
+the keyboard's reach, the fatal report without a native modal window, a page
+that starts cleanly whatever arrives first, and a sideways swipe that never
+leaves the page."""
+
+import time
+
+from selenium.webdriver.common.keys import Keys
+
+from web_e2e import USABLE, wait_for
+
+NO_SHOW_MODAL = "delete HTMLDialogElement.prototype.showModal;"
+
+
+def live_region(page):
+    """The live region's node in Chromium's accessibility tree, and the text
+    a screen reader gets from it."""
+    driver = page.driver
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    found = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "#spoken"})["nodeId"]
+    assert found, "no live region in the page"
+    backend = driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": found})["node"]["backendNodeId"]
+    nodes = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    by_id = {node["nodeId"]: node for node in nodes}
+    region = next((node for node in nodes if node.get("backendDOMNodeId") == backend), None)
+    assert region is not None, "the live region is not in the accessibility tree"
+    words = []
+
+    def read(node):
+        if node.get("ignored"):
+            return
+        if node.get("role", {}).get("value") == "StaticText":
+            words.append(node.get("name", {}).get("value", ""))
+        for child in node.get("childIds", []):
+            if child in by_id:
+                read(by_id[child])
+
+    read(region)
+    return region, "".join(words)
+
+
+def heard(page, said):
+    """Waits until the live region, as the accessibility tree has it, holds
+    `said`; fails with the reason Chromium gives if it is left out."""
+    result = {}
+
+    def check():
+        region, text = live_region(page)
+        result["region"], result["text"] = region, text
+        return not region.get("ignored") and text == said
+
+    try:
+        wait_for(check, 3, "")
+    except AssertionError:
+        raise AssertionError("the live region is %s, reads %r, not %r" % (
+            result["region"].get("ignoredReasons", "in the tree"), result["text"], said)) from None
+    live = {p["name"]: p["value"]["value"] for p in result["region"].get("properties", [])}
+    assert live.get("live") == "polite", "the region is not a polite live region: %s" % live
+
+
+def test_announcements_reach_the_screen_reader(open_page):
+    """After document 2's run, what the program said is in the tree, inside
+    the modal window; with the menu alone and without showModal too."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        page.click("Form2", "cmdGO")
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 15, "the run did not finish")
+        said = wait_for(lambda: page.js("return document.getElementById('spoken').textContent"), 3,
+                        "nothing announced after the run")
+        assert said.startswith("Courbe terminée au jour 38. Plus grande quantité : "), "announced %r" % said
+        heard(page, said)
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 2")
+        page.js("BremoraPage.announce('Essai au menu.')")
+        heard(page, "Essai au menu.")
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+    with open_page(size=(1024, 768), before_load=NO_SHOW_MODAL) as page:
+        wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
+        page.click("Form3", "Command2")
+        page.js("BremoraPage.announce('Essai sans fenêtre modale.')")
+        heard(page, "Essai sans fenêtre modale.")
+
+
+def label(page):
+    return page.js("const e = document.activeElement; return e && (e.dataset.control || e.getAttribute('aria-label'));")
+
+
+def test_the_strip_in_the_keyboards_reach(open_page):
+    """Tab from the window's last button to the strip, the strip's buttons
+    named by their text, the focus kept on the strip as « A+ » turns itself
+    off, and F6 back to the window."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        last = page.js("""
+            const stops = Array.from(document.querySelectorAll('[data-form=Form2] button'))
+                .filter(b => b.offsetParent !== null).sort((a, b) => a.tabIndex - b.tabIndex);
+            return stops[stops.length - 1].dataset.control;""")
+        page.tab_to(last)
+        page.keys(Keys.TAB)
+        assert label(page) == "A+ : agrandir les fenêtres", "Tab after %s went to %s" % (last, label(page))
+        names = page.js("return Array.from(document.querySelectorAll('#zoom button'))"
+                        ".map(b => [b.textContent, b.getAttribute('aria-label')])")
+        for shown, name in names:
+            assert name.startswith(shown), "%r is read %r" % (shown, name)
+        # Magnify to the most by the keyboard alone: the focus stays on the strip.
+        for _ in range(12):
+            if page.js("return document.querySelector('#zoom').dataset.percent") == "300":
+                break
+            page.keys(Keys.SPACE)
+            time.sleep(0.05)
+        wait_for(lambda: page.js("return document.querySelector('#zoom').dataset.percent") == "300", 3,
+                 "« A+ » did not magnify to 300 %")
+        assert label(page) == "A− : réduire les fenêtres", "when « A+ » turned off the focus went to %s" % label(page)
+        page.keys(Keys.F6)
+        assert page.js("return !!document.activeElement.closest('[data-form=Form2]')"), (
+            "F6 did not go back to the window: %s" % label(page))
+        page.keys(Keys.F6)
+        assert page.js("return !!document.activeElement.closest('#zoom')"), "F6 did not go to the strip"
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def test_fatal_report_without_show_modal(open_fatal_page):
+    """The report over a backdrop: its message is its description, Tab stays
+    in it, Esc closes it as OK does."""
+    with open_fatal_page(before_load=NO_SHOW_MODAL) as page:
+        wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
+        page.click("Form3", "Command2")
+        page.click("Form2", "Command1")
+        assert page.js("return Module._bremora_test_spoil()") == 1, "document 2 is not loaded"
+        page.click("Form2", "cmddroite")
+        wait_for(lambda: page.js("return document.querySelector('.report.fallback')"), 2, "no report")
+        described = page.js("""
+            const box = document.querySelector('.report.fallback');
+            const text = document.getElementById(box.getAttribute('aria-describedby') || '');
+            return text && box.contains(text) ? text.textContent : null;""")
+        assert described and "Incompatibilité de type" in described, "the report's description is %r" % described
+        tree = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        dialogs = [n for n in tree if n.get("role", {}).get("value") == "alertdialog" and not n.get("ignored")]
+        assert dialogs and "Incompatibilité de type" in dialogs[0].get("description", {}).get("value", ""), (
+            "the alert is not described by its message")
+        for keys in ([Keys.TAB], [Keys.TAB, Keys.TAB], [Keys.SHIFT, Keys.TAB]):
+            page.keys(*keys)
+            assert page.js("return document.querySelector('.report.fallback').contains(document.activeElement)"), (
+                "%s left the report" % keys)
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: not page.js("return document.querySelector('.report')"), 2, "Esc did not close the report")
+        assert not page.js("return document.querySelector('.backdrop')"), "the backdrop stayed"
+
+
+# Everything a pupil or a slow machine can send while the program is still
+# loading: resizes, zoom keys, clicks, again and again until the menu shows.
+EARLY = """
+(function () {
+  let sent = 0;
+  function storm() {
+    window.dispatchEvent(new Event('resize'));
+    document.dispatchEvent(new KeyboardEvent('keydown', {key: '=', code: 'Equal', ctrlKey: true, bubbles: true}));
+    document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Tab', code: 'Tab', bubbles: true}));
+    if (document.body) document.body.dispatchEvent(new MouseEvent('click', {bubbles: true}));
+    window.stormed = ++sent;
+    if (!document.querySelector('[data-form=Form3]') && sent < 5000) setTimeout(storm, 0);
+  }
+  storm();
+  document.addEventListener('DOMContentLoaded', storm);
+})();
+"""
+
+
+def test_nothing_early_breaks_the_start(open_page):
+    for attempt in range(3):
+        with open_page(size=(412, 915), scale=3, before_load=EARLY) as page:
+            wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 15, "no menu")
+            assert page.js("return window.stormed") > 1, "nothing was sent before the program was ready"
+            page.driver.set_window_size(600, 800)
+            page.js("window.dispatchEvent(new Event('resize'))")
+            time.sleep(0.3)
+            assert not page.console_errors(), "try %d: errors: %s" % (attempt + 1, page.console_errors())
+            page.click("Form3", "Command2")
+            assert page.open_dialog() == "Form2", "the program does not answer after an early start"
+
+
+def touch_drag(page, x, y, dx, steps=10):
+    send = page.driver.execute_cdp_cmd
+    send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    for i in range(1, steps + 1):
+        send("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x + dx * i / steps, "y": y}]})
+        time.sleep(0.016)
+    send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def test_a_sideways_swipe_stays_on_the_page(open_page, tmp_path):
+    """Opened from a portal page: 250-px one-finger swipes both ways on the
+    menu, the document, the backdrop and the strip leave the history, the
+    address and the open document as they were."""
+    portal = tmp_path / "portal.html"
+    portal.write_text("<!doctype html><title>Portail</title><p>Portail de l'établissement</p>", encoding="utf-8")
+    with open_page(size=(1024, 768)) as page:
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        page.driver.get("file://" + str(portal))
+        page.driver.get(page.url)
+        wait_for(lambda: page.js("return document.querySelector('[data-form=Form3]')"), 10, "no menu")
+        length = page.js("return history.length")
+        # What the page did with each sideways move, seen after its own handlers.
+        page.js("window.kept = []; window.addEventListener('touchmove', (e) => window.kept.push(e.defaultPrevented),"
+                " {passive: true});")
+        menu = page.js("const r = document.querySelector('[data-form=Form3]').getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];")
+        for dx in (250, -250):
+            touch_drag(page, menu[0] - dx / 2, menu[1], dx)
+        time.sleep(0.5)
+        assert page.driver.current_url == page.url, "the swipe on the menu went to %s" % page.driver.current_url
+        page.click("Form3", "Command2")
+        places = page.js("""
+            const w = document.querySelector('dialog.window[open]').getBoundingClientRect();
+            const s = document.querySelector('#zoom').getBoundingClientRect();
+            return {window: [w.left + w.width / 2, w.top + w.height / 2], backdrop: [w.left / 2 + 40, 20],
+                    strip: [s.left + s.width / 2, s.top + 10]};""")
+        for place, (x, y) in places.items():
+            for dx in (250, -250):
+                touch_drag(page, max(1, x - dx / 2) if place != "strip" else x, y, dx)
+            time.sleep(0.5)
+            assert page.driver.current_url == page.url, "the swipe on the %s went to %s" % (
+                place, page.driver.current_url)
+            assert page.js("return history.length") == length, "the swipe on the %s changed the history" % place
+            assert page.open_dialog() == "Form2", "document 2 was lost by the swipe on the %s" % place
+            # Headless Chromium does not always swipe through the history
+            # itself: a move left to the browser is one it may take.
+            kept = page.js("const k = window.kept; window.kept = []; return k;")
+            assert kept and all(kept), "the page left %d of %d sideways moves on the %s to the browser" % (
+                kept.count(False), len(kept), place)
+
+
+def test_full_screen_keeps_the_document(open_page):
+    """« Plein écran » with document 2 open, and back, in Chromium."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        shown = "return !!document.fullscreenElement"
+        for state, wanted in (("in full screen", True), ("after full screen", False)):
+            page.driver.find_element("css selector", "#zoom button.full").click()
+            wait_for(lambda: page.js(shown) == wanted, 5, "full screen did not %s" % ("start" if wanted else "end"))
+            wait_for(lambda: page.js(USABLE) == "ok", 5, "%s: %s" % (state, page.js(USABLE)))
+        assert page.open_dialog() == "Form2"
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
