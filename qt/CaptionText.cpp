@@ -3,39 +3,25 @@
 
 #include "CaptionText.h"
 
+#include "CaptionPlacement.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace bremora {
 
 namespace {
 
-struct Line {
-    QString text;
-    qreal width;
-};
-
-std::vector<Line> wrap(const QString& text, const QFont& font, qreal width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
+std::vector<CaptionLine> wrap(const QString& text, const QFont& font, qreal width) {
     const QFontMetricsF metrics(font);
-    std::vector<Line> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const QString part = text.mid(line.textStart(), line.textLength());
-        lines.push_back({part, line.naturalTextWidth()});
-    }
-    layout.endLayout();
-    if (!lines.empty())
-        lines.back().width = metrics.horizontalAdvance(lines.back().text);
-    return lines;
+    const TextMeasure measure = [&metrics](std::string_view part) {
+        return metrics.horizontalAdvance(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+    };
+    return captionLines(text.toStdString(), width, measure);
 }
 
 } // namespace
@@ -45,19 +31,20 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, const
     if (text.isEmpty())
         return;
     const QFontMetricsF metrics(font);
-    const std::vector<Line> lines = wrap(text, font, box.width());
+    const std::vector<CaptionLine> lines = wrap(text, font, box.width());
     const qreal lineHeight = metrics.height();
     qreal y = box.top();
     if (centreVertically)
         y += (box.height() - lineHeight * static_cast<qreal>(lines.size())) / 2.0;
     painter.setFont(font);
-    for (const Line& line : lines) {
+    for (const CaptionLine& line : lines) {
         qreal x = box.left();
         if (horizontal & Qt::AlignHCenter)
             x += (box.width() - line.width) / 2.0;
         else if (horizontal & Qt::AlignRight)
             x += box.width() - line.width;
-        painter.drawText(QPointF(std::round(x), std::round(y) + metrics.ascent()), line.text);
+        painter.drawText(QPointF(std::round(x), std::round(y) + metrics.ascent()),
+                         QString::fromStdString(line.text));
         y += lineHeight;
     }
 }
