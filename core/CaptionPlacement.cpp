@@ -105,11 +105,25 @@ std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, co
     }
     std::vector<CaptionLine> measured;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        const std::string_view counted = last ? std::string_view(lines[i]) : withoutEndBlanks(lines[i]);
-        measured.push_back({lines[i], measure(counted)});
+        const double inked = measure(withoutEndBlanks(lines[i]));
+        if (i + 1 < lines.size()) {
+            measured.push_back({lines[i], inked});
+            continue;
+        }
+        // The blanks that end the caption shift it only as far as the box
+        // allows: past that they would push its first letters out of sight.
+        const double withBlanks = measure(lines[i]);
+        measured.push_back({lines[i], std::min(withBlanks, std::max(boxWidth, inked))});
     }
     return measured;
+}
+
+int fittingFontSize(int size, const std::function<bool(int)>& fits) {
+    const int least = (3 * size + 3) / 4;
+    for (int tried = size; tried >= least && tried > 0; --tried)
+        if (fits(tried))
+            return tried;
+    return size;
 }
 
 } // namespace bremora

@@ -62,8 +62,16 @@ using TextMeasure = std::function<double(std::string_view)>;
 
 // A caption broken at blanks into lines no wider than the box; a word wider
 // than the box keeps a line of its own. Blanks that end a line count in its
-// width only on the last line: the layouts end some captions with blanks to
-// shift their text.
+// width only on the last line, and there no further than the box's width:
+// the layouts end some captions with blanks to shift their text, never out
+// of the box.
 std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, const TextMeasure& measure);
+
+// The font size a caption is drawn at: the layout's `size` where its letters
+// fit what shows them, else the largest smaller size, down to three quarters
+// of it, at which they do (font sizes round to whole pixels, and at a small
+// zoom a rounded-up size no longer fits a box scaled exactly). `fits` tells
+// whether the caption fits at a size; where none fits, `size` itself.
+int fittingFontSize(int size, const std::function<bool(int)>& fits);
 
 } // namespace bremora

@@ -7,6 +7,7 @@
 #include "CaptionText.h"
 #include "Control.h"
 #include "ControlColours.h"
+#include "DrawingRules.h"
 #include "FocusMark.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
@@ -97,7 +98,10 @@ void QtButton::paintEvent(QPaintEvent*) {
             .toRect()
             .translated(r.topLeft());
     painter.setPen(qtColour(control().layoutRow().foreColor));
-    drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
+    // The letters may pass the caption's box, never the bevel.
+    const int bevel = qRound(drawing::BevelLines * lineWidth / ratio);
+    const QRect inside = r.adjusted(bevel, bevel, -bevel, -bevel);
+    drawCaption(painter, textBox, inside, text(), font(), Qt::AlignHCenter, true);
 }
 
 void QtButton::drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour face) const {

@@ -172,12 +172,35 @@ const LinesCase linesCases[] = {
      {{"Document 1 ", 50}, {"- souris", 40}}},
     {"AWordWiderThanTheBoxKeepsItsOwnLine", "Recommencer ici", 30, {{"Recommencer ", 55}, {"ici", 15}}},
     {"EndBlanksCountOnlyOnTheLastLine", "jour  ", 100, {{"jour  ", 30}}},
+    {"EndBlanksShiftTheTextNoFurtherThanTheBoxAllows", "jour    ", 32, {{"jour    ", 32}}},
+    {"EndBlanksNeverMakeTheTextNarrowerThanItsLetters", "jours  ", 20, {{"jours  ", 25}}},
     {"LeadingBlanksStayWithTheFirstWord", "  A B", 15, {{"  A ", 15}, {"B", 5}}},
     {"NothingForAnEmptyCaption", "", 50, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptionLines, ::testing::ValuesIn(linesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FittingFontSize, KeepsTheLayoutsSizeWhereTheCaptionFits) {
+    EXPECT_EQ(fittingFontSize(12, [](int) { return true; }), 12);
+}
+
+TEST(FittingFontSize, TakesTheLargestSmallerSizeThatFits) {
+    EXPECT_EQ(fittingFontSize(12, [](int size) { return size <= 10; }), 10);
+    // Three quarters of 12 is the least: 9 fits, 8 is never tried.
+    EXPECT_EQ(fittingFontSize(12, [](int size) { return size <= 9; }), 9);
+}
+
+TEST(FittingFontSize, NeverShrinksTextBelowThreeQuartersOfItsSize) {
+    std::vector<int> tried;
+    EXPECT_EQ(fittingFontSize(12,
+                              [&tried](int size) {
+                                  tried.push_back(size);
+                                  return false;
+                              }),
+              12);
+    EXPECT_EQ(tried, (std::vector<int>{12, 11, 10, 9}));
+}
 
 } // namespace
 } // namespace bremora
