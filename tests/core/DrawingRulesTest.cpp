@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,11 @@ struct FocusMarkCase {
     Rgb face;
     FocusMark expected;
 };
+
+// Each case reads by its name in a failure.
+void PrintTo(const FocusMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FocusMarks : public ::testing::TestWithParam<FocusMarkCase> {};
 
@@ -103,6 +110,11 @@ struct CaptionBoxCase {
     PixelBox expected;
 };
 
+// Each case reads by its name in a failure.
+void PrintTo(const CaptionBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ButtonCaptionBoxes : public ::testing::TestWithParam<CaptionBoxCase> {};
 
 TEST_P(ButtonCaptionBoxes, KeepClearOfTheBevelOnEverySide) {
@@ -128,6 +140,11 @@ struct FrameCaptionCase {
     int lineHeight;
     FrameCaption expected;
 };
+
+// Each case reads by its name in a failure.
+void PrintTo(const FrameCaptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrameCaptions : public ::testing::TestWithParam<FrameCaptionCase> {};
 
@@ -156,6 +173,11 @@ struct LinesCase {
     double boxWidth;
     std::vector<CaptionLine> expected;
 };
+
+// Each case reads by its name in a failure.
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CaptionLines : public ::testing::TestWithParam<LinesCase> {};
 
