@@ -105,6 +105,13 @@ class QtCaptionFitTest : public QObject, protected QtFixture {
             const int percent = toolkit->zoomPercent();
             for (const Form* form : std::initializer_list<const Form*>{
                      &application->menu(), &application->document1(), &application->document2()}) {
+                // To look at: BREMORA_CAPTION_SHOTS=<folder> keeps each window at each step.
+                if (qEnvironmentVariableIsSet("BREMORA_CAPTION_SHOTS"))
+                    grabWindow(*toolkit, *form)
+                        .save(QStringLiteral("%1/%2-%3.png")
+                                  .arg(qEnvironmentVariable("BREMORA_CAPTION_SHOTS"),
+                                       QString::fromStdString(form->name()))
+                                  .arg(percent));
                 for (const auto& control : form->controls()) {
                     const QWidget* widget = widgetOf(*toolkit, *control);
                     if (!widget)
