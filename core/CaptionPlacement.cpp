@@ -3,6 +3,8 @@
 
 #include "CaptionPlacement.h"
 
+#include "DrawingRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,88 @@ std::vector<int> wordLefts(const std::vector<double>& centres, const std::vector
         lefts.push_back(static_cast<int>(std::floor(kept + 0.5)));
     }
     return lefts;
+}
+
+PixelBox buttonCaptionBox(int width, int height, int lineWidth, bool pressed) {
+    const int inset = drawing::ButtonCaptionInsetLines * lineWidth;
+    const int shift = pressed ? drawing::PressedShiftLines * lineWidth : 0;
+    return {inset + shift, inset + shift, std::max(0, width - 2 * inset), std::max(0, height - 2 * inset)};
+}
+
+FrameCaption frameCaptionAt(double scale, int textWidth, int lineHeight) {
+    FrameCaption caption;
+    caption.borderTop = lineHeight / 2;
+    caption.textLeft = static_cast<int>(std::lround(drawing::FrameCaptionLeft * scale));
+    const int room = static_cast<int>(std::lround(drawing::FrameCaptionRoom * scale));
+    caption.gap = {caption.textLeft - room, 0, textWidth + 2 * room, lineHeight};
+    return caption;
+}
+
+namespace {
+
+// The caption's pieces: leading blanks, then each word with the blanks after it.
+std::vector<std::string_view> pieces(std::string_view text) {
+    std::vector<std::string_view> found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        if (text[start] == ' ') {
+            end = text.find_first_not_of(' ', start);
+        } else {
+            end = text.find(' ', start);
+            if (end != std::string_view::npos)
+                end = text.find_first_not_of(' ', end);
+        }
+        if (end == std::string_view::npos)
+            end = text.size();
+        found.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return found;
+}
+
+std::string_view withoutEndBlanks(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+} // namespace
+
+std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, const TextMeasure& measure) {
+    std::vector<std::string> lines;
+    for (std::string_view piece : pieces(text)) {
+        if (lines.empty()) {
+            lines.emplace_back(piece);
+            continue;
+        }
+        std::string tried = lines.back();
+        tried += withoutEndBlanks(piece);
+        if (measure(tried) <= boxWidth)
+            lines.back() += piece;
+        else
+            lines.emplace_back(piece);
+    }
+    std::vector<CaptionLine> measured;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double inked = measure(withoutEndBlanks(lines[i]));
+        if (i + 1 < lines.size()) {
+            measured.push_back({lines[i], inked});
+            continue;
+        }
+        // The blanks that end the caption shift it only as far as the box
+        // allows: past that they would push its first letters out of sight.
+        const double withBlanks = measure(lines[i]);
+        measured.push_back({lines[i], std::min(withBlanks, std::max(boxWidth, inked))});
+    }
+    return measured;
+}
+
+int fittingFontSize(int size, const std::function<bool(int)>& fits) {
+    const int least = (3 * size + 3) / 4;
+    for (int tried = size; tried >= least && tried > 0; --tried)
+        if (fits(tried))
+            return tried;
+    return size;
 }
 
 } // namespace bremora

@@ -6,6 +6,9 @@
 #include "Layout.h"
 #include "Pixels.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace bremora {
@@ -25,5 +28,50 @@ PixelBox autoSizedBox(const PixelBox& laidOut, Alignment alignment, int captionW
 // results as there are both words and places.
 std::vector<int> wordLefts(const std::vector<double>& centres, const std::vector<double>& wordWidths,
                            int boxWidth, double scale = 1.0);
+
+// The box a button's caption is laid in, in the button's own pixels: clear of
+// its bevel by the same number of lines on every side, and one line right and
+// down while the button is held down.
+PixelBox buttonCaptionBox(int width, int height, int lineWidth, bool pressed);
+
+// Where a frame's caption goes, in the frame's pixels, for a caption `textWidth`
+// pixels wide on a line `lineHeight` pixels high at `scale`.
+struct FrameCaption {
+    // Where the border runs: through the middle of the caption's line.
+    int borderTop = 0;
+    // The caption's left edge.
+    int textLeft = 0;
+    // The gap in the border the caption sits in.
+    PixelBox gap;
+
+    bool operator==(const FrameCaption&) const = default;
+};
+FrameCaption frameCaptionAt(double scale, int textWidth, int lineHeight);
+
+// One line of a wrapped caption: its text, blanks that end it included, and
+// the width it is aligned by.
+struct CaptionLine {
+    std::string text;
+    double width = 0;
+
+    bool operator==(const CaptionLine&) const = default;
+};
+
+// The width of a text in the font a caption is drawn in, as the toolkit measures it.
+using TextMeasure = std::function<double(std::string_view)>;
+
+// A caption broken at blanks into lines no wider than the box; a word wider
+// than the box keeps a line of its own. Blanks that end a line count in its
+// width only on the last line, and there no further than the box's width:
+// the layouts end some captions with blanks to shift their text, never out
+// of the box.
+std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, const TextMeasure& measure);
+
+// The font size a caption is drawn at: the layout's `size` where its letters
+// fit what shows them, else the largest smaller size, down to three quarters
+// of it, at which they do (font sizes round to whole pixels, and at a small
+// zoom a rounded-up size no longer fits a box scaled exactly). `fits` tells
+// whether the caption fits at a size; where none fits, `size` itself.
+int fittingFontSize(int size, const std::function<bool(int)>& fits);
 
 } // namespace bremora

@@ -3,14 +3,24 @@
 
 #include "QtButton.h"
 
+#include "CaptionPlacement.h"
 #include "CaptionText.h"
 #include "Control.h"
 #include "ControlColours.h"
+#include "DrawingRules.h"
+#include "FocusMark.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
+#include "Scale.h"
+
+#include <QApplication>
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QTransform>
+
+#include <cmath>
 
 namespace bremora {
 
@@ -74,29 +84,70 @@ void QtButton::paintEvent(QPaintEvent*) {
         line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, shadow);
     }
 
-    // The caption keeps clear of the bevel, and moves with the face when pressed.
-    const int inset = qRound(3 * zoom());
-    QRect textBox = r.adjusted(inset, inset, -inset, -inset);
-    if (sunken)
-        textBox.translate(qRound(zoom()), qRound(zoom()));
-    painter.setPen(qtColour(control().layoutRow().foreColor));
-    drawCaption(painter, textBox, text(), font(), Qt::AlignHCenter, true);
+    // The focus mark before the caption, so that on a small button the mark
+    // never hides the text.
+    if (hasFocus())
+        drawFocusMark(painter, box, face);
 
-    if (hasFocus() && toolkit().highContrast()) {
-        // Two solid lines, whole screen pixels, in black or white, whichever
-        // stands out from this face.
-        const QColor drawn = qtColour(face);
-        const Rgb mark = focusMarkOn({drawn.red(), drawn.green(), drawn.blue()});
-        const QColor colour(mark.red, mark.green, mark.blue);
-        box.outline(painter, 3, colour);
-        box.outline(painter, 4, colour);
-    } else if (hasFocus()) {
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const int inset = qRound(3 * zoom());
-        painter.drawRect(r.adjusted(inset, inset, -inset - 1, -inset - 1));
+    const qreal ratio = devicePixelRatioF();
+    const int lineWidth = lineWidthAt(ratio * zoom());
+    const PixelBox caption =
+        buttonCaptionBox(qRound(r.width() * ratio), qRound(r.height() * ratio), lineWidth, sunken);
+    const QRect textBox =
+        QRectF(caption.x / ratio, caption.y / ratio, caption.width / ratio, caption.height / ratio)
+            .toRect()
+            .translated(r.topLeft());
+    painter.setPen(qtColour(control().layoutRow().foreColor));
+    // The letters may pass the caption's box, never the bevel.
+    const int bevel = qRound(drawing::BevelLines * lineWidth / ratio);
+    const QRect inside = r.adjusted(bevel, bevel, -bevel, -bevel);
+    drawCaption(painter, textBox, inside, text(), font(), Qt::AlignHCenter, true);
+}
+
+void QtButton::drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour face) const {
+    const QColor drawn = qtColour(face);
+    const ContrastPreference contrast =
+        toolkit().highContrast() ? ContrastPreference::High : ContrastPreference::Ordinary;
+    const FocusMark mark = focusMarkFor(contrast, 1, {drawn.red(), drawn.green(), drawn.blue()});
+    const QColor colour = mark.systemHighlight ? QApplication::palette().color(QPalette::Highlight)
+                                               : QColor(mark.colour.red, mark.colour.green, mark.colour.blue);
+    if (mark.line == FocusMarkLine::Solid) {
+        // Counted in lines: the box puts each line on whole screen pixels.
+        for (int ring = mark.inset; ring < mark.inset + mark.width; ++ring)
+            box.outline(painter, ring, colour);
+        return;
+    }
+    // Dots one line long, every other line along the ring from each corner
+    // towards the middle, so that every corner is marked alike; laid out in
+    // screen pixels, then brought back to the painter's units.
+    const QTransform toScreen = painter.deviceTransform();
+    const QTransform fromScreen = toScreen.inverted();
+    const QRectF screen = toScreen.mapRect(QRectF(rect()));
+    const int line = lineWidthAt(devicePixelRatioF() * zoom());
+    // The ring's outer edges, and where its last dot along each side starts.
+    const qreal left = std::round(screen.left()) + mark.inset * line;
+    const qreal top = std::round(screen.top()) + mark.inset * line;
+    const qreal last = std::round(screen.right()) - mark.inset * line - line;
+    const qreal lastRow = std::round(screen.bottom()) - mark.inset * line - line;
+    const int thick = mark.width * line;
+    auto dot = [&](qreal x, qreal y) {
+        painter.fillRect(fromScreen.mapRect(QRectF(x, y, line, line)), colour);
+    };
+    for (qreal step = 0; left + step <= last - step; step += 2 * line) {
+        for (const qreal x : {left + step, last - step}) {
+            for (int across = 0; across < thick; across += line) {
+                dot(x, top + across);
+                dot(x, lastRow - across);
+            }
+        }
+    }
+    for (qreal step = 0; top + step <= lastRow - step; step += 2 * line) {
+        for (const qreal y : {top + step, lastRow - step}) {
+            for (int across = 0; across < thick; across += line) {
+                dot(left + across, y);
+                dot(last - across, y);
+            }
+        }
     }
 }
 

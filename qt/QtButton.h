@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "Colour.h"
 #include "QtControlView.h"
 
 #include <QAbstractButton>
 
 namespace bremora {
+
+class WholePixelBox;
 
 // A CommandButton: a raised 3-D face, painted in its BackColor when graphical,
 // its caption wrapped and centred both ways; a click or Enter/Space on the
@@ -22,6 +25,9 @@ class QtButton : public QAbstractButton, public QtControlView {
     void apply(PropertyId id) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour face) const;
 };
 
 } // namespace bremora

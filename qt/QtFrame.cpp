@@ -3,6 +3,7 @@
 
 #include "QtFrame.h"
 
+#include "CaptionPlacement.h"
 #include "Control.h"
 #include "QtPaint.h"
 
@@ -23,8 +24,8 @@ void QtFrame::paintEvent(QPaintEvent*) {
 
     const QString caption = QString::fromStdString(control().Caption.get());
     const QFontMetrics metrics(font());
-    // The border runs through the middle of the caption's line.
-    const int borderTop = caption.isEmpty() ? 0 : metrics.height() / 2;
+    const FrameCaption placed = frameCaptionAt(zoom(), metrics.horizontalAdvance(caption), metrics.height());
+    const int borderTop = caption.isEmpty() ? 0 : placed.borderTop;
     // Etched: a grey ring and a white one a line further right and down, on
     // whole screen pixels.
     const QRect area = rect().adjusted(0, borderTop, 0, 0);
@@ -42,14 +43,11 @@ void QtFrame::paintEvent(QPaintEvent*) {
 
     if (caption.isEmpty())
         return;
-    // The caption interrupts the border near its left end, with a little room each side.
-    const int textLeft = qRound(8 * zoom());
-    const int room = qRound(2 * zoom());
-    const int textWidth = metrics.horizontalAdvance(caption);
-    painter.fillRect(QRect(textLeft - room, 0, textWidth + 2 * room, metrics.height()), background);
+    // The caption interrupts the border near its left end.
+    painter.fillRect(QRect(placed.gap.x, placed.gap.y, placed.gap.width, placed.gap.height), background);
     painter.setPen(qtColour(control().layoutRow().foreColor));
     painter.setFont(font());
-    painter.drawText(QPoint(textLeft, metrics.ascent()), caption);
+    painter.drawText(QPoint(placed.textLeft, metrics.ascent()), caption);
 }
 
 } // namespace bremora

@@ -86,7 +86,7 @@ void QtLabel::paintEvent(QPaintEvent*) {
         drawWordsAt(painter, caption, font(), control().layoutRow().wordCentres, width(), zoom());
         return;
     }
-    drawCaption(painter, rect(), caption, font(), horizontal, false);
+    drawCaption(painter, rect(), rect(), caption, font(), horizontal, false);
 }
 
 } // namespace bremora

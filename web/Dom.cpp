@@ -42,8 +42,10 @@ EM_JS(void, js_setLabel, (int id, int x, int y, int w, int h, const char* text, 
                          placed !== 0 ? (list ? list.split(" ").map(Number) : []) : null);
 });
 EM_JS(void, js_setVisible, (int id, int visible), { BremoraPage.setVisible(id, visible !== 0); });
-EM_JS(void, js_setColours, (int id, const char* back, const char* fore, const char* mid, const char* border), {
-    BremoraPage.setColours(id, UTF8ToString(back), UTF8ToString(fore), UTF8ToString(mid), UTF8ToString(border));
+EM_JS(void, js_setColours,
+      (int id, const char* back, const char* fore, const char* mid, const char* border, const char* mark), {
+    BremoraPage.setColours(id, UTF8ToString(back), UTF8ToString(fore), UTF8ToString(mid), UTF8ToString(border),
+                           UTF8ToString(mark));
 });
 EM_JS(void, js_setPicture, (int id, const char* file), { BremoraPage.setPicture(id, UTF8ToString(file)); });
 EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* description), {
@@ -144,8 +146,8 @@ void setVisible(int id, bool visible) {
 }
 
 void setColours(int id, const std::string& back, const std::string& fore, const std::string& midLight,
-                const std::string& border) {
-    js_setColours(id, back.c_str(), fore.c_str(), midLight.c_str(), border.c_str());
+                const std::string& border, const std::string& focusMark) {
+    js_setColours(id, back.c_str(), fore.c_str(), midLight.c_str(), border.c_str(), focusMark.c_str());
 }
 
 void setPicture(int id, const std::string& file) {

@@ -72,8 +72,9 @@ void setLabel(int id, int x, int y, int width, int height, const std::string& te
 // A new font after a change of scale; the caption is drawn again.
 void setFont(int id, const std::string& font);
 void setVisible(int id, bool visible);
+// `focusMark`: a button's focus mark where the user asked for more contrast.
 void setColours(int id, const std::string& back, const std::string& fore, const std::string& midLight,
-                const std::string& border);
+                const std::string& border, const std::string& focusMark = "");
 void setPicture(int id, const std::string& file);
 void setSpoken(int id, Role role, const std::string& name, const std::string& description);
 void announce(const std::string& text);

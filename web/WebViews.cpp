@@ -6,6 +6,7 @@
 #include "CaptionPlacement.h"
 #include "Control.h"
 #include "ControlColours.h"
+#include "FocusMark.h"
 #include "Form.h"
 #include "Pixels.h"
 #include "TabOrder.h"
@@ -186,7 +187,10 @@ void WebButton::apply(PropertyId id) {
 
 void WebButton::colour() {
     const Colour face = buttonFaceOf(control());
-    dom::setColours(id(), cssColour(face), cssColour(control().layoutRow().foreColor), cssLighter(face), "");
+    // The page draws the ordinary mark and the forced-colours one by itself.
+    const FocusMark mark = focusMarkFor(ContrastPreference::High, 1, lightSchemeRgb(face));
+    dom::setColours(id(), cssColour(face), cssColour(control().layoutRow().foreColor), cssLighter(face), "",
+                    css(mark.colour));
 }
 
 void WebLabel::apply(PropertyId id) {

@@ -95,6 +95,30 @@ def constants_from(header: str) -> str:
     return "\n".join(lines) + "\n"
 
 
+def drawing_rules_from(header: str) -> list:
+    """The constants of the core's `drawing` namespace, as (name, value): the
+    measures buttons and frames are drawn by on every toolkit."""
+    block = re.search(r"namespace drawing \{(.*?)\}\s*//\s*namespace drawing", header, re.S)
+    if not block:
+        raise SystemExit("make_page.py: the drawing rules header has no namespace drawing")
+    members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
+    if not members:
+        raise SystemExit("make_page.py: the namespace drawing holds no constants")
+    return members
+
+
+def drawing_script(rules: list) -> str:
+    return "const Drawing = Object.freeze({%s});\n" % ", ".join("%s: %s" % m for m in rules)
+
+
+def drawing_style(rules: list) -> str:
+    """The same constants as custom properties of the page's root, so that the
+    styles compute with them: FocusMarkLines becomes --focus-mark-lines."""
+    def property_name(name: str) -> str:
+        return "--" + re.sub(r"(?<!^)(?=[A-Z])", "-", name).lower()
+    return ":root { %s }\n" % " ".join("%s: %s;" % (property_name(name), value) for name, value in rules)
+
+
 def module_text(path: pathlib.Path) -> str:
     """A module as the page carries it: without its licence lines, whole-line
     comments and indentation (the sources keep them; the page must stay
@@ -117,8 +141,8 @@ def style_text(path: pathlib.Path) -> str:
     return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
 
 
-def page_script(modules: pathlib.Path, header: pathlib.Path) -> str:
-    return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) +
+def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list) -> str:
+    return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) + drawing_script(rules) +
             "".join(module_text(modules / name) for name in MODULES))
 
 
@@ -131,6 +155,7 @@ def main() -> None:
     parser.add_argument("--style", required=True)
     parser.add_argument("--modules", required=True, help="the folder of the page's script modules")
     parser.add_argument("--constants", required=True, help="Dom.h, whose enums the script shares")
+    parser.add_argument("--rules", required=True, help="the core's DrawingRules.h, whose measures both share")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -158,9 +183,10 @@ def main() -> None:
     assets = "var BremoraAssets = %s;" % json.dumps(
         {"pictures": pictures, "dense": dense, "fonts": fonts}, separators=(",", ":"))
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
-    page = page.replace("/*STYLE*/", style_text(pathlib.Path(args.style)))
+    rules = drawing_rules_from(pathlib.Path(args.rules).read_text(encoding="utf-8"))
+    page = page.replace("/*STYLE*/", drawing_style(rules) + style_text(pathlib.Path(args.style)))
     page = page.replace("/*ASSETS*/", assets)
-    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants)))
+    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants), rules))
     page = page.replace("ICON_DATA", pictures["icon.ico"])
     pathlib.Path(args.output).write_text(page, encoding="utf-8")
 

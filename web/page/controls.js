@@ -196,9 +196,11 @@ function BremoraControls(page, text, measure, resample, reach) {
         setBoxStyle(c.light, line, top + line, w - line, h - top - line);
         c.title.textContent = c.caption;
         c.title.hidden = c.caption === "";
-        c.title.style.left = Math.round(6 * page.scale) + "px";
+        // The caption's gap in the border, by the program's drawing rule.
+        const room = Math.round(Drawing.FrameCaptionRoom * page.scale);
+        c.title.style.left = Math.round(Drawing.FrameCaptionLeft * page.scale) - room + "px";
         c.title.style.top = "0px";
-        c.title.style.padding = "0 " + Math.round(2 * page.scale) + "px";
+        c.title.style.padding = "0 " + room + "px";
         c.title.style.lineHeight = m.height + "px";
         c.title.style.width = Math.ceil(measure.width(c.font, c.caption)) + "px";
         c.title.style.background = "inherit";
@@ -234,12 +236,13 @@ function BremoraControls(page, text, measure, resample, reach) {
     if (next) next.focus();
   }
 
-  function setColours(id, back, fore, mid, border) {
+  function setColours(id, back, fore, mid, border, mark) {
     const c = page.controls.get(id);
     if (!c) return;
     c.el.style.background = back;
     c.el.style.color = fore;
     if (mid) c.el.style.setProperty("--mid", mid);
+    if (mark) c.el.style.setProperty("--mark", mark);
     if (border) c.el.style.borderColor = border;
     c.el.classList.toggle("outlined", !!border);
     if (c.kind === Kind.Frame) c.title.style.color = fore;

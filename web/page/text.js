@@ -3,13 +3,15 @@
 
 // Captions broken into lines and placed as the desktop draws them. Pure: text
 // is measured by the function given, so that these rules run under Node too.
+// `Drawing` holds the core's drawing rules, which make_page.py puts before
+// the modules.
 "use strict";
 
 function BremoraText(measure) {
   // Breaks a caption at blanks into lines no wider than the box; a word wider
   // than the box keeps a line of its own. The blanks that end a line are not
-  // counted, except on the last line: the layouts end some captions with
-  // blanks to shift their text.
+  // counted, except on the last line, and there no further than the box's
+  // width: the layouts end some captions with blanks to shift their text.
   function wrap(font, text, boxWidth) {
     const pieces = text.match(/ +|[^ ]+ */g) || [];
     const lines = [];
@@ -29,8 +31,10 @@ function BremoraText(measure) {
     }
     if (current !== null) lines.push(current);
     return lines.map(function (line, i) {
-      const last = i === lines.length - 1;
-      return { text: line, width: measure(font, last ? line : line.replace(/ +$/, "")) };
+      const inked = measure(font, line.replace(/ +$/, ""));
+      if (i < lines.length - 1) return { text: line, width: inked };
+      // The end blanks shift the text no further than the box allows.
+      return { text: line, width: Math.min(measure(font, line), Math.max(boxWidth, inked)) };
     });
   }
 
@@ -52,10 +56,12 @@ function BremoraText(measure) {
     });
   }
 
-  // Where a button's caption may go: clear of its bevel, two lines on the lit
-  // sides and four on the shaded ones, for lines `line` pixels wide.
+  // Where a button w by h pixels wide lays its caption, for lines `line`
+  // pixels wide: the program's rule, as many lines clear of every outer edge.
+  // The box is given from the inner edge of the button's border, one line.
   function buttonTextBox(w, h, line) {
-    return { x: 2 * line, y: 2 * line, w: w - 6 * line, h: h - 6 * line };
+    const inset = Drawing.ButtonCaptionInsetLines * line;
+    return { x: inset - line, y: inset - line, w: Math.max(0, w - 2 * inset), h: Math.max(0, h - 2 * inset) };
   }
 
   return { wrap: wrap, placeLines: placeLines, buttonTextBox: buttonTextBox };

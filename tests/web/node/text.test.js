@@ -7,7 +7,14 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
 const BremoraText = require("../../../web/page/text.js");
+
+// The core's drawing rules, as make_page.py puts them before the page's modules.
+const rules = fs.readFileSync(path.join(__dirname, "../../../core/DrawingRules.h"), "utf8");
+globalThis.Drawing = Object.fromEntries(
+  Array.from(rules.matchAll(/constexpr int (\w+) = (-?\d+);/g), function (m) { return [m[1], Number(m[2])]; }));
 
 const text = BremoraText(function (font, s) { return s.length * 10; });
 
@@ -34,6 +41,14 @@ test("a line is as wide as its text, without its last blanks except on the last 
   assert.deepEqual(text.wrap("f", "aa bb cc  ", 50).map(function (l) { return l.width; }), [50, 40]);
 });
 
+test("the blanks that end a caption shift it no further than its box allows", function () {
+  // Ten letters and eight blanks in a box of 150: the text's first letter
+  // stays at the box's left edge, never left of it.
+  assert.deepEqual(text.wrap("f", "abcde fghi        ", 150).map(function (l) { return l.width; }), [150]);
+  // Letters wider than the box: the blanks add nothing.
+  assert.deepEqual(text.wrap("f", "abcdefghijkl  ", 100).map(function (l) { return l.width; }), [120]);
+});
+
 test("lines are placed by alignment, centred top to bottom on request", async function (t) {
   const box = { x: 5, y: 2, w: 100, h: 40 };
   const cases = [
@@ -51,6 +66,8 @@ test("lines are placed by alignment, centred top to bottom on request", async fu
 });
 
 test("a button's caption keeps clear of its bevel at every line width", async function (t) {
+  // Given from inside the button's border of one line: three lines from
+  // every outer edge, as the desktop lays it.
   const cases = [
     { line: 1, box: { x: 2, y: 2, w: 94, h: 34 } },
     { line: 2, box: { x: 4, y: 4, w: 88, h: 28 } },
