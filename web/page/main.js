@@ -22,7 +22,7 @@ var BremoraPage = (function () {
       click: function (id) { Module._bremora_click(id); },
       tick: function (id) { Module._bremora_tick(id); },
       closed: function (formId) { Module._bremora_closed(formId); },
-      viewport: function (w, h) { Module._bremora_viewport(w, h); },
+      viewport: function (w, h, zoom) { Module._bremora_viewport(w, h, zoom); },
       magnify: function (direction) { if (!page.ended) Module._bremora_magnify(direction); },
     },
     onWindowsChanged: function () { zoom.follow(); },
@@ -37,7 +37,7 @@ var BremoraPage = (function () {
     tick: function (id) { if (!page.ended) page.program.tick(id); },
   });
   page.windowsModule = BremoraWindows(page);
-  page.controlsModule = BremoraControls(page, text, measure, BremoraResample(), BremoraReach());
+  page.controlsModule = BremoraControls(page, text, measure, BremoraDrawings(BremoraResample), BremoraReach());
   const zoom = BremoraZoom(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);
@@ -89,6 +89,7 @@ var BremoraPage = (function () {
   return {
     fontsReady: measure.ready, fontsLoaded: measure.loaded, numberFormat: numberFormat,
     viewportWidth: zoom.viewportWidth, viewportHeight: zoom.viewportHeight, setScale: zoom.setScale,
+    browserZoom: zoom.browserZoom, prepareScale: zoom.prepareScale,
     openWindow: windows.openWindow, showWindow: windows.showWindow, closeWindow: windows.closeWindow,
     setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
     addControl: controls.addControl, setBox: controls.setBox, setLabel: controls.setLabel,

@@ -13,6 +13,24 @@ function BremoraZoom(page) {
   function viewportWidth() { return document.documentElement.clientWidth || window.innerWidth; }
   function viewportHeight() { return document.documentElement.clientHeight || window.innerHeight; }
 
+  // The browser's own zoom, 1 at 100 %: the screen's density now against
+  // its density at 100 %. Every engine tells the density (Chromium and
+  // Firefox count their zoom in it; WebKit does not, so there it stays 1).
+  // A zoom already set when the page opened shows only in Chromium, whose
+  // window's outer width is in screen pixels and inner width in CSS pixels;
+  // elsewhere the density the page opened with counts as 100 %.
+  function zoomWhenOpened() {
+    const outer = window.outerWidth;
+    const inner = window.innerWidth;
+    if (!outer || !inner || navigator.maxTouchPoints > 0) return 1;
+    const level = Math.round(outer / inner * 100) / 100;
+    return level > 0.24 && level < 5.01 && Math.abs(level - 1) > 0.05 ? level : 1;
+  }
+  const screenDensity = (window.devicePixelRatio || 1) / zoomWhenOpened();
+  function browserZoom() {
+    return (window.devicePixelRatio || 1) / screenDensity;
+  }
+
   function button(label, spoken, action) {
     const b = document.createElement("button");
     b.type = "button";
@@ -58,6 +76,7 @@ function BremoraZoom(page) {
     if (strip.parentElement !== home) home.appendChild(strip);
   }
 
+  // `line` in CSS pixels: whole screen pixels at the browser's 100 %.
   function setScale(scale, line, stripBelow, percent) {
     page.scale = scale;
     page.line = line;
@@ -67,8 +86,8 @@ function BremoraZoom(page) {
     root.style.setProperty("--border", Page.WindowBorder * line + "px");
     root.style.setProperty("--strip", Page.StripThickness + "px");
     root.classList.toggle("strip-below", stripBelow);
-    smaller.disabled = percent <= 100;
-    larger.disabled = percent >= 300;
+    smaller.disabled = percent <= Page.MagnifyFitPercent;
+    larger.disabled = percent >= Page.MagnifyMostPercent;
     strip.dataset.percent = percent;
     page.controlsModule.redrawAll();
   }
@@ -81,11 +100,12 @@ function BremoraZoom(page) {
     pending = true;
     requestAnimationFrame(function () {
       pending = false;
-      if (!page.ended) page.program.viewport(viewportWidth(), viewportHeight());
+      if (!page.ended) page.program.viewport(viewportWidth(), viewportHeight(), browserZoom());
     });
   }
   window.addEventListener("resize", onResize);
 
   document.body.appendChild(strip);
-  return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight };
+  return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight,
+           browserZoom: browserZoom, prepareScale: page.controlsModule.prepareScale };
 }
