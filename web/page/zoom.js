@@ -14,19 +14,12 @@ function BremoraZoom(page) {
   function viewportHeight() { return document.documentElement.clientHeight || window.innerHeight; }
 
   // The browser's own zoom, 1 at 100 %: the screen's density now against
-  // its density at 100 %. Every engine tells the density (Chromium and
-  // Firefox count their zoom in it; WebKit does not, so there it stays 1).
-  // A zoom already set when the page opened shows only in Chromium, whose
-  // window's outer width is in screen pixels and inner width in CSS pixels;
-  // elsewhere the density the page opened with counts as 100 %.
-  function zoomWhenOpened() {
-    const outer = window.outerWidth;
-    const inner = window.innerWidth;
-    if (!outer || !inner || navigator.maxTouchPoints > 0) return 1;
-    const level = Math.round(outer / inner * 100) / 100;
-    return level > 0.24 && level < 5.01 && Math.abs(level - 1) > 0.05 ? level : 1;
-  }
-  const screenDensity = (window.devicePixelRatio || 1) / zoomWhenOpened();
+  // the density when the page opened. Chromium and Firefox count their zoom
+  // in the density; WebKit does not, so there it stays 1. A zoom already set
+  // when the page opened counts as 100 %: no engine tells it apart from the
+  // screen's own density (Chromium's outer width against its inner one is
+  // skewed by the window's frame, side panels and device emulation).
+  const screenDensity = window.devicePixelRatio || 1;
   function browserZoom() {
     return (window.devicePixelRatio || 1) / screenDensity;
   }
