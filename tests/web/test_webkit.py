@@ -56,6 +56,14 @@ def test_phone_in_webkit(webkit, page_file, tmp_path):
     cover = max((got["right"] - got["left"]) / got["width"], (got["bottom"] - got["top"]) / got["height"])
     assert cover >= 0.8, "document 2 covers %.0f %% in WebKit: %s" % (cover * 100, got)
     assert got["left"] >= 0 and got["top"] >= 0 and got["right"] <= got["width"] and got["bottom"] <= got["height"]
+    # Title bar, client area and frame, with no band between or under them.
+    parts = js("""
+        const w = document.querySelector('.window').getBoundingClientRect();
+        const t = document.querySelector('.window .titlebar').getBoundingClientRect();
+        const c = document.querySelector('.window .client').getBoundingClientRect();
+        return [w.top, t.top, t.bottom, c.top, c.bottom, w.bottom];""")
+    assert abs(parts[2] - parts[3]) < 0.5 and parts[5] - parts[4] <= 2 and parts[1] - parts[0] <= 2, (
+        "the window has room besides its title bar and client area: %s" % parts)
 
 
 def test_document2_in_webkit(webkit, page_file, model):
