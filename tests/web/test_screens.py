@@ -185,6 +185,11 @@ def test_grid_even_at_every_magnified_step(open_page):
                 page.driver.find_element("css selector", "#zoom button:nth-child(2)").click()
             assert abs(page.scale() - scale) < 1e-9, "step %d gave %g" % (step, page.scale())
             grid_exact(page)
+            # Between the drawings the page carries (1 and 2), drawn by the
+            # worker (a blob), not on the page's own thread (a data URL).
+            source = page.js("return document.querySelector('[data-control=quadrillage]').src")
+            assert scale in (1, 2) or source.startswith("blob:"), (
+                "the grid was not drawn in a worker at %g: %s" % (scale, source[:40]))
             # Magnified past the viewport, the grid shows in part.
             page.js("document.querySelector('.window').scrollTo(0, 0)")
             seen = page.js("const r = document.querySelector('[data-control=quadrillage]').getBoundingClientRect();"
