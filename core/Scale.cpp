@@ -14,6 +14,16 @@ namespace {
 // arithmetic away from zero and denormals.
 constexpr double SmallestScale = 0.05;
 
+// Below scale 1 the fit is cut to hundredths, so that a screen a hair wider
+// or narrower by rounding gives the same scale.
+constexpr double FineStep = 0.01;
+
+// A whole number of `step`s at most `scale`, with room for the rounding of a
+// size that fits exactly.
+double stepsIn(double scale, double step) {
+    return std::floor(scale / step + 1e-9) * step;
+}
+
 double scaleToFit(ScreenSize window, double width, double height) {
     if (window.width <= 0 || window.height <= 0)
         return 1.0;
@@ -30,14 +40,16 @@ Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripT
     // On a tie the strip goes beside: projectors and desktops are wider than tall.
     const StripSide side = under > beside ? StripSide::Bottom : StripSide::Right;
     const double largest = std::max(beside, under);
-    const double quarters = std::floor(largest / FitStep) * FitStep;
-    return {quarters >= FitStep ? quarters : largest, side};
+    if (largest >= 1.0)
+        return {stepsIn(largest, FitStep), side};
+    // Never below the smallest scale, itself a whole number of hundredths.
+    return {stepsIn(largest, FineStep), side};
 }
 
 int magnified(int percent, Magnify key, int leastPercent, int mostPercent) {
     switch (key) {
     case Magnify::Reset:
-        return 100;
+        return MagnifyFitPercent;
     case Magnify::In:
         // A percent between steps (none today) goes to the next step up.
         percent = (percent / MagnifyStepPercent + 1) * MagnifyStepPercent;
@@ -47,6 +59,17 @@ int magnified(int percent, Magnify key, int leastPercent, int mostPercent) {
         break;
     }
     return std::clamp(percent, leastPercent, mostPercent);
+}
+
+double magnifiedScale(double fitted, int percent) {
+    const double exact = fitted * percent / 100.0;
+    if (exact < 1.0)
+        return exact;
+    const double quarters = std::max(1.0, std::floor(exact / FitStep + 0.5) * FitStep);
+    if (percent <= MagnifyFitPercent)
+        return quarters;
+    const double before = magnifiedScale(fitted, percent - MagnifyStepPercent);
+    return before >= 1.0 ? std::max(quarters, before + FitStep) : quarters;
 }
 
 int lineWidthAt(double scale) {

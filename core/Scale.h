@@ -25,21 +25,36 @@ struct Fit {
     StripSide strip = StripSide::Right;
 };
 
-// The largest scale, in quarters, at which `window` (its size at scale 1, frame
-// included) fits in `screen` with `margin` free on every side, beside a strip
+// The largest scale at which `window` (its size at scale 1, frame included)
+// fits in `screen` with `margin` free on every side, beside a strip
 // `stripThickness` wide kept free for the zoom buttons on whichever side
-// leaves the window larger. Quarters keep the pictures' lines of one width:
-// the drawings made for 1 and 2 screen pixels a picture pixel resample
-// evenly at quarter ratios, and unevenly in between. A screen too small for
-// a quarter gives a tiny positive scale rather than zero, so that a later
-// resize still works.
+// leaves the window larger. From scale 1 up, whole quarters: the drawings
+// made for 1 and 2 screen pixels a picture pixel resample evenly at quarter
+// ratios, and unevenly in between. Below 1 a line is one screen pixel at any
+// scale, so a small screen (a phone) gets the exact fit, down to hundredths,
+// and the largest text that fits. A screen too small for anything gives a
+// tiny positive scale rather than zero, so that a later resize still works.
 Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripThickness);
 
-// Magnification in whole percent, moved in steps of 25 between `least` and
-// `most`; Reset goes back to 100.
+// Magnification in whole percent of the fitted size, moved by whole steps
+// between a least and the most; Reset goes back to the fitted size. The
+// desktop lets a pupil reduce below it; the page, whose fit already takes the
+// whole viewport, does not. A pinch moves one step each time the fingers'
+// spread grows by the step's ratio, and one back each time it shrinks by it.
 enum class Magnify { In, Out, Reset };
 constexpr int MagnifyStepPercent = 25;
+constexpr int MagnifyFitPercent = 100;
+constexpr int MagnifyLeastPercent = 50;
+constexpr int MagnifyMostPercent = 300;
 int magnified(int percent, Magnify key, int leastPercent, int mostPercent);
+
+// The scale a magnification draws at over a fitted scale: from one screen
+// pixel a picture pixel up, whole quarters of a screen pixel, nearest to the
+// exact product, so that the pictures' lines stay of one width at every step;
+// each step at least a quarter above the one before, so that no step is lost.
+// Below one screen pixel a line is one pixel at any scale: there the exact
+// product stands.
+double magnifiedScale(double fitted, int percent);
 
 // The width of a drawn line (a border, a bevel) at a scale: whole pixels, never
 // less than one, so that every line of a window has the same width.

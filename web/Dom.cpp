@@ -23,7 +23,9 @@ EM_JS(void, js_closeWindow, (int form), { BremoraPage.closeWindow(form); });
 EM_JS(void, js_focusFirst, (int form, int control), { BremoraPage.focusFirst(form, control); });
 EM_JS(double, js_viewportWidth, (), { return BremoraPage.viewportWidth(); });
 EM_JS(double, js_viewportHeight, (), { return BremoraPage.viewportHeight(); });
-EM_JS(void, js_setScale, (double scale, int line, int stripBelow, int percent), {
+EM_JS(double, js_browserZoom, (), { return BremoraPage.browserZoom(); });
+EM_JS(void, js_prepareScale, (double scale), { BremoraPage.prepareScale(scale); });
+EM_JS(void, js_setScale, (double scale, double line, int stripBelow, int percent), {
     BremoraPage.setScale(scale, line, stripBelow !== 0, percent);
 });
 EM_JS(void, js_setWindowSize, (int form, int w, int h), { BremoraPage.setWindowSize(form, w, h); });
@@ -108,11 +110,15 @@ std::string numberList(const std::vector<int>& numbers) {
 } // namespace
 
 Viewport viewport() {
-    return {js_viewportWidth(), js_viewportHeight()};
+    return {js_viewportWidth(), js_viewportHeight(), js_browserZoom()};
 }
 
-void setScale(double scale, int lineWidth, bool stripBelow, int magnifyPercent) {
+void setScale(double scale, double lineWidth, bool stripBelow, int magnifyPercent) {
     js_setScale(scale, lineWidth, stripBelow ? 1 : 0, magnifyPercent);
+}
+
+void prepareScale(double scale) {
+    js_prepareScale(scale);
 }
 
 void setWindowSize(int form, int width, int height) {

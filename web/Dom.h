@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Scale.h"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ constexpr int WindowBorder = 1;
 // Free space kept round the fitted windows, and the strip of the zoom buttons.
 constexpr int FitMargin = 8;
 constexpr int StripThickness = 48;
+// The pupil's magnification, the core's own limits and step.
+constexpr int MagnifyStepPercent = bremora::MagnifyStepPercent;
+constexpr int MagnifyFitPercent = bremora::MagnifyFitPercent;
+constexpr int MagnifyMostPercent = bremora::MagnifyMostPercent;
 } // namespace page
 
 std::string numberFormat(); // "<decimal separator>\n<group separator>"
@@ -33,15 +39,21 @@ void closeWindow(int form);
 // Gives the keyboard to the control the program chose to take it first.
 void focusFirst(int form, int control);
 
-// The page's viewport in CSS pixels.
+// The page's viewport in CSS pixels, and the browser's own zoom (1 at 100 %),
+// which enlarges every CSS pixel on the screen.
 struct Viewport {
     double width;
     double height;
+    double zoom;
 };
 Viewport viewport();
-// The scale every window is drawn at, the whole-pixel width of its lines, and
-// whether the zoom buttons go under the windows rather than beside them.
-void setScale(double scale, int lineWidth, bool stripBelow, int magnifyPercent);
+// The scale every window is drawn at, the width of its lines in CSS pixels
+// (whole screen pixels at the browser's 100 %), whether the zoom buttons go
+// under the windows rather than beside them, and the pupil's magnification.
+void setScale(double scale, double lineWidth, bool stripBelow, int magnifyPercent);
+// A scale the pupil may reach next: its pictures are drawn ahead, in the
+// background, so that the step finds them ready.
+void prepareScale(double scale);
 void setWindowSize(int form, int width, int height);
 
 enum class Kind { Button = 0, Label = 1, Image = 2, Frame = 3, Shape = 4 };

@@ -14,6 +14,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -158,6 +159,7 @@ WebToolkit::WebToolkit() : locale_(pageLocale()) {
     current_ = this;
     const dom::Viewport screen = dom::viewport();
     viewport_ = {screen.width, screen.height};
+    zoom_ = screen.zoom > 0 ? screen.zoom : 1.0;
 }
 
 WebToolkit::~WebToolkit() {
@@ -181,34 +183,54 @@ void WebToolkit::fitAround(const FormLayout& largest) {
     rescale();
 }
 
-void WebToolkit::viewportChanged(double width, double height) {
-    if (width == viewport_.width && height == viewport_.height)
+void WebToolkit::viewportChanged(double width, double height, double zoom) {
+    if (zoom <= 0)
+        zoom = 1.0;
+    if (width == viewport_.width && height == viewport_.height && zoom == zoom_)
         return;
     viewport_ = {width, height};
+    zoom_ = zoom;
     rescale();
 }
 
 void WebToolkit::magnify(Magnify key) {
     // The page never draws the windows smaller than they fit.
-    const int percent = magnified(magnifyPercent_, key, 100, 300);
+    const int percent = magnified(magnifyPercent_, key, MagnifyFitPercent, MagnifyMostPercent);
     if (percent == magnifyPercent_)
         return;
     magnifyPercent_ = percent;
     rescale();
 }
 
+double WebToolkit::scaleOnScreen(double fitted, int percent) const {
+    // The browser's zoom magnifies as the pupil's does; zoomed out, the
+    // windows come back to the fit, never smaller.
+    const double zoomed = std::round(percent * zoom_);
+    return magnifiedScale(fitted, std::max(MagnifyFitPercent, static_cast<int>(zoomed)));
+}
+
 void WebToolkit::rescale() {
-    const Fit fit = fitWindow(fitted_, viewport_, dom::page::FitMargin, dom::page::StripThickness);
-    const double scale = fit.scale * magnifyPercent_ / 100.0;
+    // The fit is the one at the browser's 100 %, where the viewport was as
+    // many CSS pixels times the zoom.
+    const ScreenSize unzoomed{viewport_.width * zoom_, viewport_.height * zoom_};
+    const Fit fit = fitWindow(fitted_, unzoomed, dom::page::FitMargin, dom::page::StripThickness);
+    const double onScreen = scaleOnScreen(fit.scale, magnifyPercent_);
+    // The browser draws each CSS pixel `zoom_` times larger.
+    const double scale = onScreen / zoom_;
     const bool stripBelow = fit.strip == StripSide::Bottom;
     if (scale == scale_ && stripBelow == stripBelow_ && magnifyPercent_ == shownPercent_)
         return;
     scale_ = scale;
     stripBelow_ = stripBelow;
     shownPercent_ = magnifyPercent_;
-    dom::setScale(scale_, lineWidthAt(scale_), stripBelow_, magnifyPercent_);
+    dom::setScale(scale_, lineWidthAt(onScreen) / zoom_, stripBelow_, magnifyPercent_);
     for (const auto& window : windows_)
         window->rescale();
+    // The pictures of this scale, then of the steps either side, drawn ahead.
+    dom::prepareScale(scale_);
+    for (const int percent : {magnifyPercent_ + MagnifyStepPercent, magnifyPercent_ - MagnifyStepPercent})
+        if (percent >= MagnifyFitPercent && percent <= MagnifyMostPercent)
+            dom::prepareScale(scaleOnScreen(fit.scale, percent) / zoom_);
 }
 
 void WebToolkit::formLoaded(Form& form) {
@@ -315,9 +337,9 @@ EMSCRIPTEN_KEEPALIVE void bremora_tick(int id) {
         toolkit->tick(id);
 }
 
-EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height) {
+EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height, double zoom) {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->viewportChanged(width, height);
+        toolkit->viewportChanged(width, height, zoom);
 }
 
 // -1 smaller, +1 larger, 0 back to the fitted scale.

@@ -78,9 +78,10 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     void prepare(const FormLayout& layout);
 
     // Every window is drawn at the scale at which `largest` fits the page's
-    // viewport, times the pupil's magnification (100 to 300 %).
+    // viewport as it is at the browser's 100 %, times the pupil's
+    // magnification and the browser's zoom, never smaller than that fit.
     void fitAround(const FormLayout& largest);
-    void viewportChanged(double width, double height);
+    void viewportChanged(double width, double height, double zoom);
     void magnify(Magnify key);
     double scale() const { return scale_; }
 
@@ -99,6 +100,9 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
   private:
     WebWindow* windowOf(const Form& form) const;
     void rescale();
+    // The scale on the screen, in CSS pixels at the browser's 100 %, at a
+    // magnification of the fitted scale `fitted`.
+    double scaleOnScreen(double fitted, int percent) const;
     // What the delivery of an event asks of the page.
     void stopClocks() override;
     void showFatal(const std::string& report) override;
@@ -111,8 +115,9 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     int nextId_ = 1;
     bool ended_ = false;
     ScreenSize viewport_;
+    double zoom_ = 1.0;
     ScreenSize fitted_;
-    int magnifyPercent_ = 100;
+    int magnifyPercent_ = MagnifyFitPercent;
     int shownPercent_ = 0;
     double scale_ = 1.0;
     bool stripBelow_ = false;

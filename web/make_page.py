@@ -71,11 +71,11 @@ def woff2(path: pathlib.Path) -> bytes:
 
 
 # The page's modules, in the order each needs the ones before it.
-MODULES = ["text.js", "clocks.js", "resample.js", "reach.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
+MODULES = ["text.js", "clocks.js", "resample.js", "drawings.js", "reach.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
            "endings.js", "main.js"]
 
 
-def constants_from(header: str) -> str:
+def constants_from(header: str, shared_headers: str) -> str:
     """The enums of Dom.h and its `page` constants as the script's own
     constants under the same names: one source for both sides."""
     lines = []
@@ -91,6 +91,12 @@ def constants_from(header: str) -> str:
     if not block:
         raise SystemExit("make_page.py: Dom.h has no namespace page of constants")
     members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
+    # Those that are the core's own, by name: their values from the core's headers.
+    for name, shared in re.findall(r"constexpr int (\w+) = bremora::(\w+);", block.group(1)):
+        value = re.search(r"constexpr int %s = (-?\d+);" % shared, shared_headers)
+        if not value:
+            raise SystemExit("make_page.py: no constexpr int %s in the core's headers" % shared)
+        members.append((name, value.group(1)))
     lines.append("const Page = Object.freeze({%s});" % ", ".join("%s: %s" % m for m in members))
     return "\n".join(lines) + "\n"
 
@@ -141,8 +147,14 @@ def style_text(path: pathlib.Path) -> str:
     return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
 
 
-def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list) -> str:
-    return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) + drawing_script(rules) +
+def shared_script(header: pathlib.Path, rules: list, shared: list) -> str:
+    """The constants the page's modules find declared before them."""
+    shared_text = "".join(path.read_text(encoding="utf-8") for path in shared)
+    return constants_from(header.read_text(encoding="utf-8"), shared_text) + drawing_script(rules)
+
+
+def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list, shared: list) -> str:
+    return ('"use strict";\n' + shared_script(header, rules, shared) +
             "".join(module_text(modules / name) for name in MODULES))
 
 
@@ -156,6 +168,8 @@ def main() -> None:
     parser.add_argument("--modules", required=True, help="the folder of the page's script modules")
     parser.add_argument("--constants", required=True, help="Dom.h, whose enums the script shares")
     parser.add_argument("--rules", required=True, help="the core's DrawingRules.h, whose measures both share")
+    parser.add_argument("--shared", action="append", default=[],
+                        help="a core header whose constants Dom.h names")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -186,7 +200,8 @@ def main() -> None:
     rules = drawing_rules_from(pathlib.Path(args.rules).read_text(encoding="utf-8"))
     page = page.replace("/*STYLE*/", drawing_style(rules) + style_text(pathlib.Path(args.style)))
     page = page.replace("/*ASSETS*/", assets)
-    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants), rules))
+    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants), rules,
+                                                 [pathlib.Path(p) for p in args.shared]))
     page = page.replace("ICON_DATA", pictures["icon.ico"])
     pathlib.Path(args.output).write_text(page, encoding="utf-8")
 

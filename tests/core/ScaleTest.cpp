@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace bremora {
 namespace {
 
@@ -46,13 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"tablet_1024x768", {1024, 768}, 1.25, StripSide::Right},
         // Tall screens: the width binds (344 / 651 = 0.53) and the strip goes under.
         FitCase{"tablet_upright_768x1024", {768, 1024}, 1.0, StripSide::Bottom},
-        FitCase{"phone_360x640", {360, 640}, 0.5, StripSide::Bottom},
+        // Phones: below scale 1 the fit is exact to the hundredth (344 / 651 = 0.528).
+        FitCase{"phone_360x640", {360, 640}, 0.52, StripSide::Bottom},
+        FitCase{"phone_320x568", {320, 568}, 0.46, StripSide::Bottom},
+        FitCase{"phone_sideways_640x360", {640, 360}, 0.65, StripSide::Right},
         // Where both sides bind, the strip goes where it costs least (1.013 under, 0.977 beside).
         FitCase{"square_700x600", {700, 600}, 1.0, StripSide::Bottom},
-        // Exactly a quarter step stays at it.
-        FitCase{"exactly_a_step", {651 * 1.5 + 16 + 48, 529 * 1.5 + 16}, 1.5, StripSide::Right},
-        // Less than a quarter: the exact fit, never below the smallest scale.
-        FitCase{"tiny_200x150", {200, 150}, 136.0 / 651, StripSide::Right},
+        // A screen that fits a step exactly gets it, whichever side binds.
+        FitCase{"exactly_a_step_beside", {651 * 1.5 + 16 + 48, 529 * 1.5 + 16}, 1.5, StripSide::Right},
+        FitCase{"exactly_a_step_under", {651 * 1.25 + 16, 529 * 1.25 + 16 + 48}, 1.25, StripSide::Bottom},
+        FitCase{"exactly_scale_one", {651 + 16 + 48, 529 + 16}, 1.0, StripSide::Right},
+        FitCase{
+            "exactly_a_hundredth_on_a_phone", {651 * 0.5 + 16, 529 * 0.5 + 16 + 48}, 0.5, StripSide::Bottom},
+        // Just short of a step: the one below.
+        FitCase{"a_pixel_short_of_a_step", {651 * 1.5 + 16 + 48 - 1, 529 * 1.5 + 16}, 1.25, StripSide::Right},
+        // Never below the smallest scale.
         FitCase{"nothing_left", {10, 10}, 0.05, StripSide::Right}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -70,24 +80,64 @@ struct MagnifyCase {
 
 class MagnifyTest : public testing::TestWithParam<MagnifyCase> {};
 
-TEST_P(MagnifyTest, StepsOfAQuarter) {
+TEST_P(MagnifyTest, MovesOneStepWithinItsLimits) {
     const MagnifyCase& c = GetParam();
-    EXPECT_EQ(magnified(c.from, c.key, c.least, 300), c.to);
+    EXPECT_EQ(magnified(c.from, c.key, c.least, MagnifyMostPercent), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MagnifyTest,
-                         testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
-                                         MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
-                                         MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
-                                         MagnifyCase{"out", 150, Magnify::Out, 100, 125},
-                                         MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
-                                         MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50,
-                                                     75},
-                                         MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
-                                         MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
-                                         MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
-                                         MagnifyCase{"reset", 275, Magnify::Reset, 100, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MagnifyTest,
+    testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
+                    MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
+                    MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
+                    MagnifyCase{"out", 150, Magnify::Out, 100, 125},
+                    MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
+                    MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50, 75},
+                    MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
+                    MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
+                    MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
+                    MagnifyCase{"reset", 275, Magnify::Reset, 100, 100},
+                    // Back to the fitted size, not to the least the desktop allows.
+                    MagnifyCase{"reset_from_above_with_a_lower_least", 275, Magnify::Reset,
+                                MagnifyLeastPercent, 100},
+                    MagnifyCase{"reset_from_below_the_fit", 50, Magnify::Reset, MagnifyLeastPercent, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every step a pupil reaches over the fits that common screens give.
+struct StepsCase {
+    const char* name;
+    double fitted;
+    std::vector<double> scales; // at 100, 125, ... 300 %
+};
+
+class MagnifiedScaleTest : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(MagnifiedScaleTest, WholeQuartersFromScaleOneAndEveryStepLarger) {
+    const StepsCase& c = GetParam();
+    std::vector<double> reached;
+    for (int percent = MagnifyFitPercent; percent <= MagnifyMostPercent; percent += MagnifyStepPercent)
+        reached.push_back(magnifiedScale(c.fitted, percent));
+    ASSERT_EQ(reached.size(), c.scales.size());
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        EXPECT_NEAR(reached[i], c.scales[i], 1e-9) << "step " << i;
+    for (std::size_t i = 1; i < reached.size(); ++i)
+        EXPECT_GT(reached[i], reached[i - 1]) << "step " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, MagnifiedScaleTest,
+    testing::Values(StepsCase{"laptop_fit_1_25", 1.25, {1.25, 1.5, 2.0, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75}},
+                    StepsCase{"screen_fit_1", 1.0, {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}},
+                    StepsCase{"projector_fit_2", 2.0, {2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0}},
+                    // On a phone the steps below 1 are exact; above, quarters, none lost.
+                    StepsCase{"phone_fit_0_52", 0.52, {0.52, 0.65, 0.78, 0.91, 1.0, 1.25, 1.5, 1.75, 2.0}},
+                    StepsCase{"small_phone_fit_0_4", 0.4, {0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.25, 1.5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MagnifiedScaleTest, DesktopStepsBelowTheFitAreExact) {
+    EXPECT_EQ(magnifiedScale(1.0, 50), 0.5);
+    EXPECT_EQ(magnifiedScale(1.0, 75), 0.75);
+}
 
 TEST(LineWidthTest, WholePixelsNeverBelowOne) {
     const struct {

@@ -23,14 +23,22 @@ WINDOW = (651, 529)
 MARGIN = 8
 STRIP = 48
 
-VIEWPORTS = [(1920, 1080), (1366, 768), (1024, 768), (768, 1024), (360, 640)]
+VIEWPORTS = [(1920, 1080), (1366, 768), (1024, 768), (768, 1024), (360, 640), (412, 915), (640, 360),
+             (320, 568)]
 
 
 def expected_scale(width, height):
-    """The largest quarter at which document 2 fits beside or above the strip."""
+    """The largest scale at which document 2 fits beside or above the strip:
+    quarters from 1 up, hundredths below."""
     beside = min((width - 2 * MARGIN - STRIP) / WINDOW[0], (height - 2 * MARGIN) / WINDOW[1])
     under = min((width - 2 * MARGIN) / WINDOW[0], (height - 2 * MARGIN - STRIP) / WINDOW[1])
-    return math.floor(max(beside, under) * 4) / 4
+    fit = max(beside, under)
+    return math.floor(fit * 4) / 4 if fit >= 1 else math.floor(fit * 100) / 100
+
+
+# The scales a pupil reaches from a 1.25 fit (1024 x 768), 100 % to 300 %:
+# whole quarters, so that the grid's lines stay of one width.
+STEPS_OVER_1_25 = [1.25, 1.5, 2.0, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75]
 
 
 def rect(page, css):
@@ -49,15 +57,17 @@ def no_page_scroll(page):
                    "return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight;")
 
 
-def grid_lines(page, scale):
-    """The widths of the grid's vertical lines along one row, as drawn."""
+def grid_lines(page, scale, visible=None):
+    """The widths of the grid's vertical lines along one row, as drawn, in
+    its first `visible` pixels if given."""
     page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
             " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
     shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("L")
     page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
             " e.style.visibility = ''; })")
     y = round(150 * scale)
-    darkness = [(255 - shot.getpixel((x, y))) / 255 for x in range(round(20 * scale), shot.width - 2)]
+    width = min(shot.width, visible) if visible else shot.width
+    darkness = [(255 - shot.getpixel((x, y))) / 255 for x in range(round(20 * scale), width - 2)]
     widths, i = [], 0
     while i < len(darkness):
         if darkness[i] < 0.05:
@@ -66,7 +76,8 @@ def grid_lines(page, scale):
         end = i
         while end < len(darkness) and darkness[end] >= 0.05:
             end += 1
-        widths.append(sum(darkness[i:end]))
+        if not (visible and end == len(darkness)):  # a line cut by the edge of what shows
+            widths.append(sum(darkness[i:end]))
         i = end
     return widths
 
@@ -122,12 +133,22 @@ def test_magnify_to_300_and_back_with_the_keys(open_page):
         page.click("Form3", "Command2")
         for _ in range(10):  # two more than it takes: it stops at 300 %
             press_ctrl(page, "=")
-        assert abs(page.scale() - 3 * fitted) < 1e-9, "Ctrl+= reached %g, fitted %g" % (page.scale(), fitted)
-        assert page.element("Form2").size["width"] == pixels(9735, 3 * fitted)
+        assert abs(page.scale() - STEPS_OVER_1_25[-1]) < 1e-9, "Ctrl+= reached %g, fitted %g" % (
+            page.scale(), fitted)
+        assert page.element("Form2").size["width"] == pixels(9735, STEPS_OVER_1_25[-1])
         # The window scrolls as a whole: its title bar and close box can be reached.
         page.js("document.querySelector('.window').scrollTo(0, 0)")
         bar = rect(page, ".window .titlebar")
         assert bar["top"] >= 0 and bar["left"] >= 0, "the title bar is off screen: %s" % bar
+        # The title bar spans the whole window, its close box at the far right.
+        client = rect(page, ".window .client")
+        assert abs(bar["width"] - client["width"]) < 1, "the title bar is %g wide, the window %g" % (
+            bar["width"], client["width"])
+        close_right = page.js("const w = document.querySelector('.window');"
+                              "const c = w.querySelector('.close').getBoundingClientRect();"
+                              "return c.right - w.querySelector('.client').getBoundingClientRect().left;")
+        assert client["width"] - 6 * page.scale() <= close_right <= client["width"], (
+            "the close box ends at %g of %g" % (close_right, client["width"]))
         page.js("document.querySelector('.window .close').scrollIntoView({block: 'nearest', inline: 'nearest'})")
         close = rect(page, ".window .close")
         hit = page.js("const r = document.querySelector('.window .close').getBoundingClientRect();"
@@ -135,7 +156,7 @@ def test_magnify_to_300_and_back_with_the_keys(open_page):
                       "  === document.querySelector('.window .close');")
         assert hit and inside(close, 1024, 768), "the close box cannot be reached: %s" % close
         press_ctrl(page, "-")
-        assert abs(page.scale() - 2.75 * fitted) < 1e-9, "Ctrl+- gave %g" % page.scale()
+        assert abs(page.scale() - STEPS_OVER_1_25[-2]) < 1e-9, "Ctrl+- gave %g" % page.scale()
         press_ctrl(page, "0")
         assert page.scale() == fitted, "Ctrl+0 gave %g, fitted %g" % (page.scale(), fitted)
         assert page.js("const w = document.querySelector('.window');"
@@ -145,9 +166,76 @@ def test_magnify_to_300_and_back_with_the_keys(open_page):
                          ".map(b => b.getAttribute('aria-label'))")
         assert labels[:2] == ["A− : réduire les fenêtres", "A+ : agrandir les fenêtres"], labels
         page.driver.find_element("css selector", "#zoom button:nth-child(2)").click()
-        assert abs(page.scale() - 1.25 * fitted) < 1e-9, "A+ gave %g" % page.scale()
+        assert abs(page.scale() - STEPS_OVER_1_25[1]) < 1e-9, "A+ gave %g" % page.scale()
         page.driver.find_element("css selector", "#zoom button:nth-child(1)").click()
         assert page.scale() == fitted
+
+
+def grid_exact(page):
+    wait_for(lambda: page.js("return document.querySelector('[data-control=quadrillage]')"
+                             ".dataset.exact === 'yes'"), 30, "the grid was never drawn for its size")
+
+
+def test_grid_even_at_every_magnified_step(open_page):
+    """Over a 1.25 fit every step « A+ » reaches draws the grid's lines of one width."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command2")
+        for step, scale in enumerate(STEPS_OVER_1_25):
+            if step:
+                page.driver.find_element("css selector", "#zoom button:nth-child(2)").click()
+            assert abs(page.scale() - scale) < 1e-9, "step %d gave %g" % (step, page.scale())
+            grid_exact(page)
+            # Between the drawings the page carries (1 and 2), drawn by the
+            # worker (a blob), not on the page's own thread (a data URL).
+            source = page.js("return document.querySelector('[data-control=quadrillage]').src")
+            assert scale in (1, 2) or source.startswith("blob:"), (
+                "the grid was not drawn in a worker at %g: %s" % (scale, source[:40]))
+            # Magnified past the viewport, the grid shows in part.
+            page.js("document.querySelector('.window').scrollTo(0, 0)")
+            seen = page.js("const r = document.querySelector('[data-control=quadrillage]').getBoundingClientRect();"
+                           "const w = document.querySelector('.window').getBoundingClientRect();"
+                           "return Math.floor(Math.min(r.right, w.right - 20) - r.left)")
+            widths = grid_lines(page, scale, seen)
+            assert len(widths) >= 5, "the grid shows %d vertical lines at %g" % (len(widths), scale)
+            assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
+
+
+def zoom_browser(page, size, density):
+    """What the browser's own zoom does to a page: more screen pixels to a
+    CSS pixel, and as many fewer CSS pixels in the viewport."""
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": size[0], "height": size[1], "deviceScaleFactor": density,
+                                 "mobile": False})
+    wait_for(lambda: page.js("return devicePixelRatio") == density and page.js("return innerWidth") == size[0],
+             5, "the browser's zoom did not apply")
+
+
+def on_screen_width(page, css):
+    """An element's width in screen pixels."""
+    return page.js("return document.querySelector(arguments[0]).getBoundingClientRect().width"
+                   " * devicePixelRatio", css)
+
+
+def test_browser_zoom_magnifies(open_page):
+    with open_page(size=(1366, 768)) as page:
+        page.click("Form3", "Command2")
+        at_100 = on_screen_width(page, ".window .client")
+        # Zoomed in to 200 %: twice as large on the screen, the rest by panning.
+        zoom_browser(page, (683, 384), 2)
+        wait_for(lambda: on_screen_width(page, ".window .client") >= 1.9 * at_100, 5,
+                 "at 200 %% document 2 is %g screen pixels wide, %g at 100 %%" % (
+                     on_screen_width(page, ".window .client"), at_100))
+        page.js("document.querySelector('.window .close').scrollIntoView({block: 'nearest', inline: 'nearest'})")
+        close = rect(page, ".window .close")
+        assert inside(close, 683, 384), "the close box cannot be reached at 200 %%: %s" % close
+        # Zoomed out to 50 %: back to the fit, never smaller than at 100 %.
+        zoom_browser(page, (2732, 1536), 0.5)
+        wait_for(lambda: abs(on_screen_width(page, ".window .client") - at_100) <= 2, 5,
+                 "at 50 %% document 2 is %g screen pixels wide, %g at 100 %%" % (
+                     on_screen_width(page, ".window .client"), at_100))
+        zoom_browser(page, (1366, 768), 1)
+        wait_for(lambda: on_screen_width(page, ".window .client") == at_100, 5, "back at 100 % it differs")
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
 def enable_touch(page):
@@ -242,15 +330,22 @@ def test_a_tap_is_one_click(open_page):
         assert not page.shown("Form2", "Shape1", 38), "the tap on Recommencer did nothing"
 
 
-# Each button's reach: its own box, or the tap area round it where it has one.
+# Each button's reach: its own box, or the tap area round it where it has one
+# (an element beside it, or its own ::after).
 REACH = """
     const out = {};
     for (const b of document.querySelectorAll(arguments[0])) {
         let r = b.getBoundingClientRect();
         const tap = b.previousElementSibling;
         if (tap && tap.classList.contains('tap') && !tap.hidden) r = tap.getBoundingClientRect();
+        const after = getComputedStyle(b, '::after');
+        const size = [r.width, r.height];
+        if (after.content !== 'none' && after.position === 'absolute') {
+            size[0] = Math.max(size[0], parseFloat(after.width));
+            size[1] = Math.max(size[1], parseFloat(after.height));
+        }
         const name = (b.dataset.control || b.className || b.textContent) + (b.dataset.index ?? '');
-        out[name] = [r.width, r.height];
+        out[name] = size;
     }
     return out;"""
 

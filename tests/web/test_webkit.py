@@ -16,17 +16,54 @@ from selenium.webdriver.webkitgtk.options import Options
 from web_e2e import USABLE, selector, twips_box, wait_for
 
 
-@pytest.fixture
-def webkit():
+def open_webkit(geometry):
     browsers = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
     assert browsers, "no MiniBrowser (apt-get install webkit2gtk-driver)"
     options = Options()
     options.binary_location = browsers[0]
     options.add_argument("--automation")
-    options.add_argument("--geometry=1024x768")
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    options.add_argument("--geometry=" + geometry)
+    return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+
+
+@pytest.fixture
+def webkit():
+    driver = open_webkit("1024x768")
     yield driver
     driver.quit()
+
+
+def test_phone_in_webkit(webkit, page_file, tmp_path):
+    """In a phone's 360 x 640 (an iframe of that size: the browser's window
+    cannot shrink so far) document 2 fills the side that binds, but for the
+    margins and the strip, and is whole."""
+    frame = tmp_path / "phone.html"
+    frame.write_text('<!doctype html><body style="margin:0"><iframe src="file://%s" width="360" height="640" '
+                     'style="border:0"></iframe>' % page_file, encoding="utf-8")
+    webkit.get("file://%s" % frame)
+    webkit.switch_to.frame(webkit.find_element("css selector", "iframe"))
+    js = webkit.execute_script
+    wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 10,
+             "the menu never appeared")
+    webkit.find_element("css selector", selector("Form3", "Command2")).click()
+    wait_for(lambda: js("return !!document.querySelector('.window ' + arguments[0])", selector("Form2")), 5,
+             "document 2 did not open")
+    got = js("""
+        const r = document.querySelector('.window').getBoundingClientRect();
+        const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+        return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: w, height: h};""")
+    assert (got["width"], got["height"]) == (360, 640), "the viewport is not a phone's: %s" % got
+    cover = max((got["right"] - got["left"]) / got["width"], (got["bottom"] - got["top"]) / got["height"])
+    assert cover >= 0.8, "document 2 covers %.0f %% in WebKit: %s" % (cover * 100, got)
+    assert got["left"] >= 0 and got["top"] >= 0 and got["right"] <= got["width"] and got["bottom"] <= got["height"]
+    # Title bar, client area and frame, with no band between or under them.
+    parts = js("""
+        const w = document.querySelector('.window').getBoundingClientRect();
+        const t = document.querySelector('.window .titlebar').getBoundingClientRect();
+        const c = document.querySelector('.window .client').getBoundingClientRect();
+        return [w.top, t.top, t.bottom, c.top, c.bottom, w.bottom];""")
+    assert abs(parts[2] - parts[3]) < 0.5 and parts[5] - parts[4] <= 2 and parts[1] - parts[0] <= 2, (
+        "the window has room besides its title bar and client area: %s" % parts)
 
 
 def test_document2_in_webkit(webkit, page_file, model):

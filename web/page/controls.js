@@ -6,7 +6,7 @@
 // scale, and what a screen reader says of them.
 "use strict";
 
-function BremoraControls(page, text, measure, resample, reach) {
+function BremoraControls(page, text, measure, drawings, reach) {
   // The least size a finger or a pen needs to tap, in CSS pixels.
   const TAP = 24;
 
@@ -260,14 +260,32 @@ function BremoraControls(page, text, measure, resample, reach) {
   // at the density that makes it show at the picture's size times the scale.
   // Between those densities a drawing with lines that must stay even (the
   // grid, the markers) is resampled by area to the exact screen size.
+  function drawingFor(file, ratio) {
+    const dense = BremoraAssets.dense[file];
+    const density = dense && ratio > 1 + 1e-6 ? 2 : 1;
+    const source = density === 2 ? dense : BremoraAssets.pictures[file];
+    return { source: source, density: density, exact: !dense || Math.abs(ratio - density) < 1e-6 };
+  }
+
+  // The screen pixels one picture pixel covers at a scale.
+  function ratioAt(scale) {
+    return scale * (window.devicePixelRatio || 1);
+  }
+
+  // The drawings a scale needs, made ahead of the window that shows them.
+  function prepareScale(scale) {
+    drawings.prepare(ratioAt(scale), drawingFor);
+  }
+
   function showPicture(c) {
     const el = c.el;
     const file = c.file;
     const dense = file && BremoraAssets.dense[file];
     const screenDensity = window.devicePixelRatio || 1;
-    const ratio = page.scale * screenDensity;
-    const density = dense && ratio > 1 + 1e-6 ? 2 : 1;
-    const source = file ? (density === 2 ? dense : BremoraAssets.pictures[file]) : "";
+    const ratio = ratioAt(page.scale);
+    const drawing = file ? drawingFor(file, ratio) : null;
+    const density = drawing ? drawing.density : 1;
+    const source = drawing ? drawing.source : "";
     if (source) {
       el.src = source;
       el.srcset = source + " " + density / page.scale + "x";
@@ -278,45 +296,21 @@ function BremoraControls(page, text, measure, resample, reach) {
     // A denser drawing is reduced smoothly; a picture drawn once keeps its pixels.
     el.classList.toggle("dense", !!dense);
     el.style.visibility = file ? "" : "hidden";
-    const exact = !dense || Math.abs(ratio - density) < 1e-6;
+    const exact = !drawing || drawing.exact;
     el.dataset.exact = exact ? "yes" : "no";
     if (!exact) drawExactly(c, source, density, ratio, screenDensity);
   }
 
-  const resampled = new Map(); // "<density>|<ratio>|<file>" -> data URL
+  // Until it is made, the nearest drawing stands in, at the right size.
   function drawExactly(c, source, density, ratio, screenDensity) {
     const file = c.file;
-    const key = density + "|" + ratio + "|" + file;
-    const show = function (url) {
+    drawings.want(file, source, density, ratio, true, function (url) {
       // Only if the control still shows this picture at this size.
-      if (c.file !== file || page.scale * (window.devicePixelRatio || 1) !== ratio) return;
+      if (c.file !== file || ratioAt(page.scale) !== ratio) return;
       c.el.src = url;
       c.el.srcset = url + " " + screenDensity + "x";
       c.el.dataset.exact = "yes";
-    };
-    if (resampled.has(key)) {
-      show(resampled.get(key));
-      return;
-    }
-    const img = new Image();
-    img.onload = function () {
-      const canvas = document.createElement("canvas");
-      canvas.width = img.naturalWidth;
-      canvas.height = img.naturalHeight;
-      const context = canvas.getContext("2d");
-      context.drawImage(img, 0, 0);
-      const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
-      const width = Math.max(1, Math.round(img.naturalWidth / density * ratio));
-      const height = Math.max(1, Math.round(img.naturalHeight / density * ratio));
-      const out = new ImageData(resample.resample(pixels.data, canvas.width, canvas.height, width, height),
-                                width, height);
-      canvas.width = width;
-      canvas.height = height;
-      context.putImageData(out, 0, 0);
-      resampled.set(key, canvas.toDataURL());
-      show(resampled.get(key));
-    };
-    img.src = source;
+    });
   }
 
   function setSpoken(id, role, name, description) {
@@ -359,5 +353,6 @@ function BremoraControls(page, text, measure, resample, reach) {
     addControl: addControl, setBox: setBox, setLabel: setLabel, setFont: setFont, setCaption: setCaption,
     setVisible: setVisible,
     setColours: setColours, setPicture: setPicture, setSpoken: setSpoken, redrawAll: redrawAll,
+    prepareScale: prepareScale,
   };
 }

@@ -55,8 +55,10 @@ function BremoraInput(page) {
     page.program.magnify(direction);
   });
 
-  // A pinch: two fingers moving apart by a quarter magnify one step, closing
-  // by a fifth reduce one. One finger, or two moving together, pan.
+  // A pinch: two fingers moving apart by a magnifying step's ratio magnify
+  // one step, closing by as much reduce one. One finger, or two moving
+  // together, pan.
+  const pinchStep = 1 + Page.MagnifyStepPercent / 100;
   const touches = new Map();
   let spread = 0;
   function distance() {
@@ -73,10 +75,10 @@ function BremoraInput(page) {
     touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
     if (touches.size !== 2 || spread <= 0 || page.ended) return;
     const now = distance();
-    if (now >= spread * 1.25) {
+    if (now >= spread * pinchStep) {
       page.program.magnify(1);
       spread = now;
-    } else if (now <= spread * 0.8) {
+    } else if (now <= spread / pinchStep) {
       page.program.magnify(-1);
       spread = now;
     }

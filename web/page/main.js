@@ -28,7 +28,7 @@ var BremoraPage = (function () {
       click: function (id) { if (ready()) Module._bremora_click(id); },
       tick: function (id) { if (ready()) Module._bremora_tick(id); },
       closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
-      viewport: function (w, h) { if (ready()) Module._bremora_viewport(w, h); },
+      viewport: function (w, h, zoom) { if (ready()) Module._bremora_viewport(w, h, zoom); },
       magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
     },
     onWindowsChanged: function () {
@@ -52,7 +52,7 @@ var BremoraPage = (function () {
     tick: function (id) { if (!page.ended) page.program.tick(id); },
   });
   page.windowsModule = BremoraWindows(page);
-  page.controlsModule = BremoraControls(page, text, measure, BremoraResample(), BremoraReach());
+  page.controlsModule = BremoraControls(page, text, measure, BremoraDrawings(BremoraResample), BremoraReach());
   const zoom = BremoraZoom(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);
@@ -105,6 +105,7 @@ var BremoraPage = (function () {
   return {
     fontsReady: measure.ready, fontsLoaded: measure.loaded, numberFormat: numberFormat,
     viewportWidth: zoom.viewportWidth, viewportHeight: zoom.viewportHeight, setScale: zoom.setScale,
+    browserZoom: zoom.browserZoom, prepareScale: zoom.prepareScale,
     openWindow: windows.openWindow, showWindow: windows.showWindow, closeWindow: windows.closeWindow,
     setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
     addControl: controls.addControl, setBox: controls.setBox, setLabel: controls.setLabel,

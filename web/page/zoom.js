@@ -13,6 +13,17 @@ function BremoraZoom(page) {
   function viewportWidth() { return document.documentElement.clientWidth || window.innerWidth; }
   function viewportHeight() { return document.documentElement.clientHeight || window.innerHeight; }
 
+  // The browser's own zoom, 1 at 100 %: the screen's density now against
+  // the density when the page opened. Chromium and Firefox count their zoom
+  // in the density; WebKit does not, so there it stays 1. A zoom already set
+  // when the page opened counts as 100 %: no engine tells it apart from the
+  // screen's own density (Chromium's outer width against its inner one is
+  // skewed by the window's frame, side panels and device emulation).
+  const screenDensity = window.devicePixelRatio || 1;
+  function browserZoom() {
+    return (window.devicePixelRatio || 1) / screenDensity;
+  }
+
   // A spoken name starts with the visible text, so that a pupil using voice
   // control reaches the button by saying what it shows.
   function button(label, spoken, action) {
@@ -75,7 +86,7 @@ function BremoraZoom(page) {
   // that turns itself off under the focus hands it to its neighbour on the
   // strip rather than to the page.
   function enableStrip(percent) {
-    const states = [[smaller, percent > 100], [larger, percent < 300]];
+    const states = [[smaller, percent > Page.MagnifyFitPercent], [larger, percent < Page.MagnifyMostPercent]];
     for (const [b, enabled] of states) {
       if (enabled || b.disabled) continue;
       if (document.activeElement === b) {
@@ -93,6 +104,7 @@ function BremoraZoom(page) {
     if (strip.parentElement !== home) home.appendChild(strip);
   }
 
+  // `line` in CSS pixels: whole screen pixels at the browser's 100 %.
   function setScale(scale, line, stripBelow, percent) {
     page.scale = scale;
     page.line = line;
@@ -115,11 +127,12 @@ function BremoraZoom(page) {
     pending = true;
     requestAnimationFrame(function () {
       pending = false;
-      if (!page.ended) page.program.viewport(viewportWidth(), viewportHeight());
+      if (!page.ended) page.program.viewport(viewportWidth(), viewportHeight(), browserZoom());
     });
   }
   window.addEventListener("resize", onResize);
 
   document.body.appendChild(strip);
-  return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight };
+  return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight,
+           browserZoom: browserZoom, prepareScale: page.controlsModule.prepareScale };
 }

@@ -187,9 +187,12 @@ class FakeDocument extends Listeners {
 // builder writes them.
 function sharedConstants() {
   return execFileSync(process.env.BREMORA_PYTHON || "python3", ["-c",
-    "import sys; sys.path.insert(0, sys.argv[1]); from make_page import constants_from; " +
-    "print(constants_from(open(sys.argv[2], encoding='utf-8').read()))",
-    path.join(ROOT, "web"), path.join(ROOT, "web", "Dom.h")], { encoding: "utf-8" });
+    "import sys, pathlib; sys.path.insert(0, sys.argv[1]); " +
+    "from make_page import shared_script, drawing_rules_from; " +
+    "rules = drawing_rules_from(pathlib.Path(sys.argv[3]).read_text(encoding='utf-8')); " +
+    "print(shared_script(pathlib.Path(sys.argv[2]), rules, [pathlib.Path(sys.argv[4])]))",
+    path.join(ROOT, "web"), path.join(ROOT, "web", "Dom.h"), path.join(ROOT, "core", "DrawingRules.h"),
+    path.join(ROOT, "core", "Scale.h")], { encoding: "utf-8" });
 }
 let constants = null;
 

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drawings whose lines must stay even (the grid, the markers) brought to
+// the exact size of the screen's pixels at a scale, off the page's own thread:
+// resampling the grid takes up to a second on a slow tablet, which would
+// freeze the page if done where it draws. A worker made from the page's own
+// resampling code (a Blob URL, so that it works from a file) does the work;
+// where the engine has no worker with a canvas, the page does it itself, one
+// drawing a task. Drawings are made ahead, for the scale shown and the steps
+// either side, the grid first, so that a window finds them ready.
+"use strict";
+
+function BremoraDrawings(resampleFactory) {
+  // By key: the URL of each drawing made, the callbacks waiting for one.
+  const made = new Map();
+  const waiting = new Map();
+  // Drawings not yet started, most wanted first.
+  const queue = [];
+  let busy = false;
+
+  // A drawing's new size: its picture's size (the drawing's over its
+  // density) times the screen pixels a picture pixel covers.
+  function sizeAt(image, job) {
+    return { width: Math.max(1, Math.round(image.width / job.density * job.ratio)),
+             height: Math.max(1, Math.round(image.height / job.density * job.ratio)) };
+  }
+
+  // Runs in the worker: the source picture as a data URL in, the drawing
+  // at its new size out as a PNG.
+  function workerMain(factory, sizeAt) {
+    const resample = factory().resample;
+    self.onmessage = function (event) {
+      const job = event.data;
+      fetch(job.source).then(function (response) {
+        return response.blob();
+      }).then(createImageBitmap).then(function (bitmap) {
+        const from = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = from.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        const size = sizeAt(bitmap, job);
+        const out = resample(context.getImageData(0, 0, bitmap.width, bitmap.height).data, bitmap.width,
+                             bitmap.height, size.width, size.height);
+        const to = new OffscreenCanvas(size.width, size.height);
+        to.getContext("2d").putImageData(new ImageData(out, size.width, size.height), 0, 0);
+        return to.convertToBlob();
+      }).then(function (blob) {
+        self.postMessage({ key: job.key, blob: blob });
+      }, function (error) {
+        self.postMessage({ key: job.key, error: "" + error });
+      });
+    };
+  }
+
+  let worker = null;
+  try {
+    if (typeof Worker === "function" && typeof OffscreenCanvas === "function" && URL.createObjectURL) {
+      const source = resampleFactory + "\n(" + workerMain + ")(" + resampleFactory.name +
+        ", " + sizeAt + ");\n";
+      worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      worker.onmessage = function (event) {
+        const blob = event.data.blob;
+        if (blob) finish(event.data.key, URL.createObjectURL(blob));
+        else drawHereFromNowOn();
+      };
+      // Refused (a policy), or unable to draw (no canvas in workers).
+      worker.onerror = drawHereFromNowOn;
+    }
+  } catch (e) {
+    worker = null;
+  }
+
+  let current = null;
+  function drawHereFromNowOn() {
+    worker = null;
+    if (current) queue.unshift(current);
+    busy = false;
+    next();
+  }
+  function finish(key, url) {
+    made.set(key, url);
+    busy = false;
+    current = null;
+    const callbacks = waiting.get(key) || [];
+    waiting.delete(key);
+    for (const callback of callbacks) callback(url);
+    next();
+  }
+
+  // The page's own way: one drawing in one task, after the page has drawn.
+  function drawHere(job) {
+    const img = new Image();
+    img.onload = function () {
+      const canvas = document.createElement("canvas");
+      canvas.width = img.naturalWidth;
+      canvas.height = img.naturalHeight;
+      const context = canvas.getContext("2d");
+      context.drawImage(img, 0, 0);
+      const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
+      const size = sizeAt(canvas, job);
+      const out = resampleFactory().resample(pixels.data, canvas.width, canvas.height, size.width, size.height);
+      canvas.width = size.width;
+      canvas.height = size.height;
+      context.putImageData(new ImageData(out, size.width, size.height), 0, 0);
+      finish(job.key, canvas.toDataURL());
+    };
+    img.src = job.source;
+  }
+
+  function next() {
+    if (busy) return;
+    while (queue.length && made.has(queue[0].key)) queue.shift();
+    if (!queue.length) return;
+    busy = true;
+    current = queue.shift();
+    if (worker) worker.postMessage(current);
+    else drawHere(current);
+  }
+
+  // The drawing of `file` (drawn at `density` screen pixels a picture pixel)
+  // for `ratio` screen pixels a picture pixel. `urgent` puts it before
+  // every drawing made ahead; `then` gets its URL once made.
+  function want(file, source, density, ratio, urgent, then) {
+    const key = density + "|" + ratio + "|" + file;
+    if (made.has(key)) {
+      if (then) then(made.get(key));
+      return;
+    }
+    if (then) {
+      if (!waiting.has(key)) waiting.set(key, []);
+      waiting.get(key).push(then);
+    }
+    if (current && current.key === key) return;
+    const at = queue.findIndex(function (job) { return job.key === key; });
+    const job = at >= 0 ? queue.splice(at, 1)[0] : { key: key, source: source, density: density, ratio: ratio };
+    if (urgent) queue.unshift(job);
+    else queue.push(job);
+    next();
+  }
+
+  // Every drawing the page carries denser, for a ratio, made ahead. The
+  // grid's first: it is the largest (the longest data) and shows the most.
+  function prepare(ratio, pickSource) {
+    const dense = BremoraAssets.dense;
+    const files = Object.keys(dense).sort(function (a, b) { return dense[b].length - dense[a].length; });
+    for (const file of files) {
+      const pick = pickSource(file, ratio);
+      if (!pick.exact) want(file, pick.source, pick.density, ratio, false, null);
+    }
+  }
+
+  return { want: want, prepare: prepare };
+}
