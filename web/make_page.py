@@ -117,7 +117,20 @@ def style_text(path: pathlib.Path) -> str:
     return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
 
 
+def check_modules(modules: pathlib.Path) -> None:
+    """Every module in the folder is in the list and every listed one exists:
+    a module left out would only be noticed when the page breaks."""
+    present = {path.name for path in modules.glob("*.js")}
+    unlisted = sorted(present - set(MODULES))
+    missing = sorted(set(MODULES) - present)
+    if unlisted:
+        raise SystemExit("make_page.py: %s in %s but not in MODULES" % (", ".join(unlisted), modules))
+    if missing:
+        raise SystemExit("make_page.py: MODULES lists %s, not in %s" % (", ".join(missing), modules))
+
+
 def page_script(modules: pathlib.Path, header: pathlib.Path) -> str:
+    check_modules(modules)
     return ('"use strict";\n' + constants_from(header.read_text(encoding="utf-8")) +
             "".join(module_text(modules / name) for name in MODULES))
 
