@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
-#include "QtFonts.h"
+#include "QtApplicationSetup.h"
 #include "QtToolkit.h"
-#include "QtTranslations.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -23,13 +19,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Bremora"));
-    // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.bremora.Bremora"));
-    bremora::installFrenchQtTexts(app);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    bremora::loadBundledFonts();
+    bremora::prepareQtApplication(app);
 
     bremora::QtToolkit toolkit;
     bremora::Application application(toolkit);

@@ -44,7 +44,7 @@ class QtFocusMarkTest : public QObject, protected QtFixture {
 
     void cleanup() { tearDown(); }
 
-    void highContrastMarksTheFocusWithASolidLineTwoPixelsWide() {
+    void highContrastMarksTheFocusWithASolidLineOfTheMarksWidth() {
         toolkit->setHighContrast(true);
         const QImage image = button->grab().toImage();
         const int middle = image.height() / 2;
