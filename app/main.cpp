@@ -3,14 +3,10 @@
 
 #include "Application.h"
 #include "Form2.h"
-#include "QtFonts.h"
+#include "QtApplicationSetup.h"
 #include "QtToolkit.h"
-#include "QtTranslations.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -24,13 +20,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Bremora"));
-    // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.bremora.Bremora"));
-    bremora::installFrenchQtTexts(app);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    bremora::loadBundledFonts();
+    bremora::prepareQtApplication(app);
 
     bremora::QtToolkit toolkit;
     // Document 2 is the largest window: no zoom step may take it past the screen.

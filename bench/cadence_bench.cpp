@@ -17,7 +17,7 @@
 #include "Control.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "QtFonts.h"
+#include "QtApplicationSetup.h"
 #include "QtFormWindow.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -214,8 +213,7 @@ int measure(Form& form, TimingToolkit& toolkit, const DayClock& dayClock, int ru
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The program's own set-up, so that the windows are painted as it paints them.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    loadBundledFonts();
+    prepareQtApplication(app);
 
     int runs = 5;
     int document = 2;

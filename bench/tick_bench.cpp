@@ -13,14 +13,13 @@
 
 #include "Form2.h"
 #include "HeadlessToolkit.h"
-#include "QtFonts.h"
+#include "QtApplicationSetup.h"
 #include "QtFormWindow.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
 #include "QtUnits.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -108,8 +107,7 @@ BENCHMARK(Document2HeadlessRun)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The program's own set-up, so that the bars are painted as it paints them.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    loadBundledFonts();
+    prepareQtApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -12,9 +12,18 @@ namespace bremora {
 using Colour = std::uint32_t;
 
 constexpr Colour SystemColourFlag = 0x80000000u;
-constexpr Colour ButtonFace = 0x8000000Fu;
-constexpr Colour ButtonText = 0x80000012u;
-constexpr Colour WindowText = 0x80000008u;
+
+// The window system's colour number n, as a layout writes it.
+constexpr Colour systemColour(std::uint32_t number) {
+    return SystemColourFlag | number;
+}
+
+// The window system's colours the layouts use, under its numbers for them.
+constexpr Colour WindowText = systemColour(8);  // text on a window or a label
+constexpr Colour ButtonFace = systemColour(15); // the face of a standard button
+constexpr Colour ButtonText = systemColour(18); // a standard button's caption
+
+constexpr Colour Black = 0x00000000u;
 
 constexpr bool isSystemColour(Colour c) {
     return (c & SystemColourFlag) != 0;

@@ -35,10 +35,12 @@ class EventDelivery {
 
     explicit EventDelivery(Screen& screen) : screen_(screen) {}
 
-    void click(Control& control);
-    void tick(Control& timer);
+    // Each returns whether the event reached its handler: false when it was
+    // dropped (the program had ended, or the pupil could not see the control).
+    bool click(Control& control);
+    bool tick(Control& timer);
     // Any other event, e.g. a window closed by the window system.
-    void run(const std::function<void()>& event);
+    bool run(const std::function<void()>& event);
 
   private:
     Screen& screen_;

@@ -96,9 +96,9 @@ void Form::Unload() {
     controls_.clear();
 }
 
-void Form::Show(int style) {
+void Form::Show(ShowStyle style) {
     Load();
-    if (style == Modal)
+    if (style == ShowStyle::Modal)
         toolkit_.showModal(*this);
     else
         toolkit_.show(*this);

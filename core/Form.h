@@ -27,8 +27,11 @@ namespace bremora {
 // the next load starts afresh.
 class Form {
   public:
-    // The modal style of Show.
-    static constexpr int Modal = 1;
+    // How Show puts a window on the screen: as an ordinary window beside the
+    // others, or modally, taking every input until it closes. The numbers are
+    // the window system's own codes for the two styles.
+    enum class ShowStyle { Modeless = 0, Modal = 1 };
+    static constexpr ShowStyle Modal = ShowStyle::Modal;
 
     // readings: how a screen reader reads the controls whose meaning lies in
     // other controls; the others are read by their kind.
@@ -52,11 +55,10 @@ class Form {
     // Loads if needed, then shows. With Modal the other windows take no input
     // until it closes; whether Show waits for that is the toolkit's (see
     // Toolkit::showModal), so nothing may rely on the window being closed after it.
-    void Show(int style = 0);
+    void Show(ShowStyle style = ShowStyle::Modeless);
 
     // Controls in layout order (front to back within each container).
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    const std::map<std::string, ControlArray, std::less<>>& arrays() const { return arrays_; }
     // A single control or an array of the loaded window. A name the layout does
     // not have is a programming error (std::logic_error).
     Control& control(std::string_view name) const;

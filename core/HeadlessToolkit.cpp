@@ -91,15 +91,28 @@ bool HeadlessToolkit::takesInput(const Form& form) const {
 bool HeadlessToolkit::click(Form& form, std::string_view name, std::optional<std::int16_t> index) {
     if (!takesInput(form))
         return false;
-    const Control& control = index ? form.array(name).Item(*index) : form.control(name);
-    if (control.kind() != ControlKind::CommandButton || !control.isSeen())
+    Control& control = index ? form.array(name).Item(*index) : form.control(name);
+    // Only a button takes a click; what the pupil can see is the delivery's rule.
+    if (control.kind() != ControlKind::CommandButton)
         return false;
-    form.Click(control);
-    return true;
+    return delivery_.click(control);
 }
 
 void HeadlessToolkit::close(Form& form) {
-    form.Unload();
+    delivery_.run([&form] { form.Unload(); });
+}
+
+void HeadlessToolkit::stopClocks() {
+    timers_.clear();
+}
+
+void HeadlessToolkit::showFatal(const std::string& report) {
+    ended_ = true;
+    calls_.push_back("fatal");
+    calls_.push_back("end");
+    // The caller is this toolkit's screen: it gets the report instead of a
+    // message box.
+    throw FatalReport(report);
 }
 
 void HeadlessToolkit::advance(std::int64_t milliseconds) {
@@ -116,7 +129,7 @@ void HeadlessToolkit::advance(std::int64_t milliseconds) {
         // The next tick is scheduled against the clock, not against the end of
         // this one, and at most one is ever pending.
         next->second.due += timer.layoutRow().interval;
-        timer.form().Tick(timer);
+        delivery_.tick(timer);
     }
     now_ = std::max(now_, target);
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "ControlView.h"
+#include "EventDelivery.h"
 #include "Toolkit.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +20,19 @@ namespace bremora {
 
 class Control;
 
+// What the headless toolkit shows of a failing handler: the French report the
+// pupil would read (what()). The program has ended by then.
+class FatalReport : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // A window system without a screen: it keeps the forms' properties as they are,
 // records what a screen would have been asked to do, and runs the timers on a
-// clock that the caller moves by hand. Errors from handlers reach the caller.
-class HeadlessToolkit : public Toolkit {
+// clock that the caller moves by hand. Its events go through EventDelivery as
+// on a screen; a failing handler ends the program and its report reaches the
+// caller as a FatalReport, the windows left as they stood.
+class HeadlessToolkit : public Toolkit, private EventDelivery::Screen {
   public:
     explicit HeadlessToolkit(NumberLocale locale = NumberLocale::english());
 
@@ -36,10 +47,10 @@ class HeadlessToolkit : public Toolkit {
     void showModal(Form& form) override;
     void end() override;
 
-    // A user's click on a control (an array element when index is given). It is
-    // delivered only as a screen would: the window is loaded and takes input (no
-    // other window is modal over it), and the control is seen. Returns whether
-    // the click was delivered.
+    // A user's click on a button (an array element when index is given). It
+    // reaches the window only if the window takes input (loaded, shown, no
+    // other window modal over it); the delivery then drops it if the button is
+    // not seen. Returns whether the click reached its handler.
     bool click(Form& form, std::string_view control, std::optional<std::int16_t> index = {});
     // The window's close box: unloads it and lets its modal Show return.
     void close(Form& form);
@@ -48,13 +59,13 @@ class HeadlessToolkit : public Toolkit {
     void advance(std::int64_t milliseconds);
     std::int64_t now() const { return now_; }
 
-    bool ended() const { return ended_; }
+    bool ended() const override { return ended_; }
     bool isShown(const Form& form) const;
     // The window currently shown modally, or null.
     Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
 
     // What a screen would have been asked, in order: "load Form2", "show Form3",
-    // "modal Form2", "unload Form2", "refresh Form2.Shape1(0)", "end".
+    // "modal Form2", "unload Form2", "refresh Form2.Shape1(0)", "fatal", "end".
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
@@ -76,6 +87,11 @@ class HeadlessToolkit : public Toolkit {
         Control& control_;
     };
 
+    // What the delivery of an event asks of this screen.
+    void stopClocks() override;
+    void showFatal(const std::string& report) override;
+    void updateSpoken() override {}
+
     bool takesInput(const Form& form) const;
     void schedule(Control& timer);
 
@@ -94,6 +110,7 @@ class HeadlessToolkit : public Toolkit {
     std::map<Control*, Schedule> timers_;
     std::map<const Form*, std::vector<std::unique_ptr<View>>> views_;
     std::vector<std::string> calls_;
+    EventDelivery delivery_{*this};
 };
 
 } // namespace bremora

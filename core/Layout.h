@@ -16,9 +16,14 @@ enum class ControlKind { CommandButton, Label, Image, Frame, Shape, Timer };
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
-// "MS Sans Serif" at its point size; the Qt backend maps it to the bundled font.
+// The point size of the window system's default dialog font, "MS Sans Serif"
+// 8.25 pt: the font of every control that has none of its own.
+constexpr double DefaultFontPoints = 8.25;
+
+// "MS Sans Serif" at its point size; each toolkit draws it in the bundled
+// font (Liberation Sans).
 struct Font {
-    double points = 8.25;
+    double points = DefaultFontPoints;
     bool bold = false;
     bool italic = false;
 };
@@ -45,16 +50,23 @@ struct LayoutRow {
     bool enabled = true;
     std::optional<Colour> backColor; // unset: the kind's default
     Colour foreColor = WindowText;
-    std::string picture;          // catalogue file name, or empty
-    bool backTransparent = false; // label BackStyle 0: what lies behind shows through
-    bool shapeFilled = false;     // shape BackStyle 1
+    std::string picture; // catalogue file name, or empty
+    // A label whose BackStyle is transparent (0): what lies behind shows
+    // through around its text; otherwise (1, opaque) its BackColor fills its box.
+    bool backTransparent = false;
+    // A shape whose BackStyle is opaque (1): its BackColor fills it inside its
+    // outline; otherwise (0, transparent) only the outline is drawn.
+    bool shapeFilled = false;
     Alignment alignment = Alignment::Left;
     bool sizedToCaption = false; // label AutoSize: the box follows the caption's size
-    bool facePainted = false;    // button Style 1: the face painted in BackColor
+    // A graphical button (Style 1): its face painted in its BackColor; a
+    // standard one (Style 0) has the system's button face.
+    bool facePainted = false;
     int tabIndex = -1;
     int interval = 0;
-    Colour borderColor = 0x00000000;
-    bool borderShown = true; // shape BorderStyle: 0 hides the outline
+    Colour borderColor = Black;
+    // A shape's outline: drawn unless its BorderStyle is 0 (none).
+    bool borderShown = true;
     // Layout only: where each blank-separated word of the caption is centred, in
     // twips from the label's left edge, for a caption that must line up with a
     // picture whatever the font's widths. Empty: the caption is drawn as text.
@@ -125,7 +137,7 @@ struct LayoutRow {
         return *this;
     }
 
-    // The font actually used: the row's own, or the default 8.25 pt.
+    // The font actually used: the row's own, or the default (DefaultFontPoints).
     const Font& fontUsed() const { return font_; }
 
   private:
@@ -142,7 +154,15 @@ LayoutRow frame(std::string name, std::string caption, double left, double top, 
 LayoutRow shape(std::string name, double left, double top, double width, double height);
 LayoutRow timer(std::string name, int interval);
 
-enum class BorderStyle { None = 0, FixedDialog = 3 };
+// A window's frame, under the window system's codes for it.
+enum class BorderStyle {
+    // No title bar, border or close box: the window cannot be moved or closed
+    // by the user (the menu window, which has its own "X").
+    None = 0,
+    // A title bar with the caption and a close box, no minimise or maximise
+    // box, not resizable (the documents).
+    FixedDialog = 3,
+};
 
 // A window's own properties and its control table. Within one container the rows
 // run from front to back; the toolkit puts buttons and frames above the rest.

@@ -10,11 +10,11 @@
 
 namespace bremora {
 
-// One drawing of the program, compiled in as a resource. Immutable: controls
+// One drawing of the program, compiled into every toolkit. Immutable: controls
 // share it by reference, and assigning a picture to another control makes both
 // show the same drawing.
 struct PictureData {
-    std::string file;   // name under the resource prefix ":/pictures/"
+    std::string file;   // its file in assets/pictures/, as assets/pictures.json names it
     std::string format; // "gif", "jpeg", "ico"
     int width;          // pixels
     int height;

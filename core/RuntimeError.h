@@ -21,7 +21,8 @@ enum class ErrorCode {
 };
 
 // Raised by a failing operation; it abandons the running handler. Nothing in the
-// program catches it except the toolkit's fatal-error path (and tests).
+// program catches it except failureOf, the guard every event runs in through
+// EventDelivery (and tests of a single operation).
 class RuntimeError : public std::runtime_error {
   public:
     explicit RuntimeError(ErrorCode code, std::string detail = {});

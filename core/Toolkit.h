@@ -11,7 +11,8 @@ class Form;
 
 // What the window-and-control layer asks of a window system: windows as a whole.
 // Controls are drawn through their ControlViews, which a toolkit attaches when a
-// window loads. Events flow the other way: a toolkit calls Form::Click and Form::Tick.
+// window loads. Events flow the other way: a toolkit hands each click, tick and
+// closed window to its EventDelivery, which runs the handler.
 class Toolkit {
   public:
     virtual ~Toolkit() = default;

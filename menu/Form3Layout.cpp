@@ -43,7 +43,7 @@ const FormLayout& Form3::Layout() {
                     .tab(3)
                     .back(0x00FF8080)
                     .paintedFace()
-                    .font(8.25, bold),
+                    .font(DefaultFontPoints, bold),
             },
     };
     return layout;

@@ -9,11 +9,11 @@
 
 namespace bremora {
 
-QFont qtFont(const Font& font, double zoom) {
+QFont qtFont(const Font& font, double magnification) {
     QFont f(QStringLiteral("Liberation Sans"));
-    // 96 dpi: a point is 4/3 pixel. Zoomed text is drawn at its larger size,
+    // 96 dpi: a point is 4/3 pixel. Magnified text is drawn at its larger size,
     // not enlarged as a picture.
-    f.setPixelSize(qRound(font.points * 96.0 / 72.0 * zoom));
+    f.setPixelSize(qRound(font.points * 96.0 / 72.0 * magnification));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -11,7 +11,7 @@ namespace bremora {
 
 // The bundled stand-in for "MS Sans Serif" at a layout point size, sized in
 // pixels as at 96 dpi so that captions wrap where the layouts expect on any screen.
-QFont qtFont(const Font& font, double zoom = 1.0);
+QFont qtFont(const Font& font, double magnification = 1.0);
 
 // Registers the bundled font files; call once after QApplication exists.
 void loadBundledFonts();

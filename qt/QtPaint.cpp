@@ -15,10 +15,10 @@
 
 namespace bremora {
 
-WholePixelBox::WholePixelBox(const QPainter& painter, const QRect& box, qreal zoom)
+WholePixelBox::WholePixelBox(const QPainter& painter, const QRect& box, qreal magnification)
     : box_(box), toScreen_(painter.deviceTransform()), fromScreen_(toScreen_.inverted()) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    lineWidth_ = lineWidthAt(ratio * zoom);
+    lineWidth_ = lineWidthAt(ratio * magnification);
     const QRectF screen = toScreen_.mapRect(QRectF(box));
     left_ = std::round(screen.left());
     right_ = std::round(screen.right());
@@ -56,8 +56,8 @@ void WholePixelBox::outline(QPainter& painter, int inset, const QColor& colour) 
     fill(painter, r, t, r, b, colour);
 }
 
-void outline(QPainter& painter, const QRect& box, const QColor& colour, qreal zoom) {
-    WholePixelBox(painter, box, zoom).outline(painter, 0, colour);
+void outline(QPainter& painter, const QRect& box, const QColor& colour, qreal magnification) {
+    WholePixelBox(painter, box, magnification).outline(painter, 0, colour);
 }
 
 QColor qtColour(Colour colour) {

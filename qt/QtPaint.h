@@ -14,14 +14,14 @@ class QPainter;
 namespace bremora {
 
 // Lines of a box's pixel rows and columns, put on the screen's own pixels: on a
-// scaled screen, or zoomed by the pupil, each line of the box becomes a whole
+// scaled screen, or magnified by the pupil, each line of the box becomes a whole
 // number of screen pixels, the same number for every line (2 at 150 %), and
 // the box's edges land on the screen pixels nearest to where they belong. At
 // 100 % it is the box itself. Lines are counted from the nearer edge, so the
-// box may be given in zoomed pixels.
+// box may be given in magnified pixels.
 class WholePixelBox {
   public:
-    WholePixelBox(const QPainter& painter, const QRect& box, qreal zoom = 1.0);
+    WholePixelBox(const QPainter& painter, const QRect& box, qreal magnification = 1.0);
 
     // Fills the box's columns ax .. bx and rows ay .. by (inclusive, in the
     // box's own coordinates, the lines near an edge counted from that edge).
@@ -42,7 +42,7 @@ class WholePixelBox {
 };
 
 // A one-line outline along the edges of box, on whole screen pixels.
-void outline(QPainter& painter, const QRect& box, const QColor& colour, qreal zoom = 1.0);
+void outline(QPainter& painter, const QRect& box, const QColor& colour, qreal magnification = 1.0);
 
 // The colour of a layout value; system colours follow the application palette.
 QColor qtColour(Colour colour);

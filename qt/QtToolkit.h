@@ -31,7 +31,6 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     ~QtToolkit() override;
 
     const NumberLocale& locale() const override { return locale_; }
-    void setLocale(NumberLocale locale) { locale_ = std::move(locale); }
 
     void formLoaded(Form& form) override;
     void formUnloading(Form& form) override;

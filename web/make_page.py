@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page shell of bremora.html: the template with its styles, its
@@ -147,6 +147,18 @@ def style_text(path: pathlib.Path) -> str:
     return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
 
 
+def check_modules(modules: pathlib.Path) -> None:
+    """Every module in the folder is in the list and every listed one exists:
+    a module left out would only be noticed when the page breaks."""
+    present = {path.name for path in modules.glob("*.js")}
+    unlisted = sorted(present - set(MODULES))
+    missing = sorted(set(MODULES) - present)
+    if unlisted:
+        raise SystemExit("make_page.py: %s in %s but not in MODULES" % (", ".join(unlisted), modules))
+    if missing:
+        raise SystemExit("make_page.py: MODULES lists %s, not in %s" % (", ".join(missing), modules))
+
+
 def shared_script(header: pathlib.Path, rules: list, shared: list) -> str:
     """The constants the page's modules find declared before them."""
     shared_text = "".join(path.read_text(encoding="utf-8") for path in shared)
@@ -154,6 +166,7 @@ def shared_script(header: pathlib.Path, rules: list, shared: list) -> str:
 
 
 def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list, shared: list) -> str:
+    check_modules(modules)
     return ('"use strict";\n' + shared_script(header, rules, shared) +
             "".join(module_text(modules / name) for name in MODULES))
 

@@ -113,6 +113,8 @@ struct SystemColourCase {
     Colour colour;
     SystemColour meaning;
     Rgb light;
+
+    friend void PrintTo(const SystemColourCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SystemColours : public ::testing::TestWithParam<SystemColourCase> {};
@@ -157,6 +159,8 @@ struct AutoSizeCase {
     const char* name;
     Alignment alignment;
     PixelBox expected;
+
+    friend void PrintTo(const AutoSizeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AutoSizedBox : public ::testing::TestWithParam<AutoSizeCase> {};

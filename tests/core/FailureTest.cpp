@@ -24,6 +24,8 @@ struct EventEnd {
     const char* opening;
     // Words the report must hold besides.
     const char* detail;
+
+    friend void PrintTo(const EventEnd& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailureOfTest : public ::testing::TestWithParam<EventEnd> {};

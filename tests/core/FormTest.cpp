@@ -60,6 +60,8 @@ struct PositionCase {
     const char* name;
     double written;
     std::optional<float> stored; // nullopt: Overflow, and the old value stays
+
+    friend void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PositionTest : public ::testing::TestWithParam<PositionCase> {};
@@ -147,7 +149,7 @@ TEST_F(FormTest, APictureIsSharedAndTheSourceKeepsIt) {
 TEST_F(FormTest, AFailingHandlerStopsAtTheErrorAndNamesItself) {
     form.control("Compte").Caption = "abc";
     try {
-        toolkit.click(form, "Dehors");
+        form.Click(form.control("Dehors"));
         FAIL() << "a non-number was read as a number";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.code(), ErrorCode::TypeMismatch);
@@ -156,6 +158,28 @@ TEST_F(FormTest, AFailingHandlerStopsAtTheErrorAndNamesItself) {
         EXPECT_NE(error.frenchReport().find("FormT.Dehors_Click"), std::string::npos);
     }
     // The handler ran up to the failing read, and wrote nothing after it.
+    EXPECT_EQ(form.seen, std::vector<std::string>{"Dehors_Click"});
+    EXPECT_EQ(form.control("Compte").Caption.get(), "abc");
+}
+
+// The headless click goes the way a screen's does: through the delivery's
+// fatal-error path, which ends the program after the report.
+TEST_F(FormTest, AFailingClickEndsTheProgramWithItsReport) {
+    form.control("Compte").Caption = "abc";
+    form.control("Horloge").Enabled = true;
+    try {
+        toolkit.click(form, "Dehors");
+        FAIL() << "a non-number was read as a number";
+    } catch (const FatalReport& report) {
+        const std::string text = report.what();
+        EXPECT_NE(text.find("Incompatibilité de type"), std::string::npos) << text;
+        EXPECT_NE(text.find("FormT.Dehors_Click"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_EQ(toolkit.calls().back(), "end");
+    // Nothing runs behind the report: neither the clock nor another click.
+    toolkit.advance(1000);
+    EXPECT_FALSE(toolkit.click(form, "Tableau", 0));
     EXPECT_EQ(form.seen, std::vector<std::string>{"Dehors_Click"});
     EXPECT_EQ(form.control("Compte").Caption.get(), "abc");
 }
@@ -187,6 +211,8 @@ TEST_F(FormTest, AnUnknownNameIsAProgrammingError) {
 struct MisnamedHandler {
     const char* name;
     void (*add)(class HandlerTableForm&);
+
+    friend void PrintTo(const MisnamedHandler& c, std::ostream* out) { *out << c.name; }
 };
 
 class HandlerTableForm : public Form {
@@ -271,6 +297,8 @@ struct ViewWrite {
     const char* control;
     void (*write)(Form&);
     PropertyId told;
+
+    friend void PrintTo(const ViewWrite& c, std::ostream* out) { *out << c.name; }
 };
 
 class ViewWriteTest : public ::testing::TestWithParam<ViewWrite> {};

@@ -15,6 +15,8 @@ struct PixelCase {
     double twips;
     double scale;
     int pixels;
+
+    friend void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PixelsFromTwips : public ::testing::TestWithParam<PixelCase> {};

@@ -21,6 +21,8 @@ struct FitCase {
     ScreenSize screen;
     double scale;
     StripSide strip;
+
+    friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FitTest : public testing::TestWithParam<FitCase> {};
@@ -76,11 +78,13 @@ struct MagnifyCase {
     Magnify key;
     int least;
     int to;
+
+    friend void PrintTo(const MagnifyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MagnifyTest : public testing::TestWithParam<MagnifyCase> {};
 
-TEST_P(MagnifyTest, MovesOneStepWithinItsLimits) {
+TEST_P(MagnifyTest, MovesOneStepAndStopsAtTheLimits) {
     const MagnifyCase& c = GetParam();
     EXPECT_EQ(magnified(c.from, c.key, c.least, MagnifyMostPercent), c.to);
 }

@@ -80,16 +80,19 @@ TEST_F(TimerTest, NoTickReachesAnUnloadedWindow) {
     EXPECT_EQ(ticks(), 0);
 }
 
-TEST_F(TimerTest, AFailingTickReachesTheCaller) {
+TEST_F(TimerTest, AFailingTickEndsTheProgramWithItsReport) {
     form.control("Compte").Caption = "vingt";
     form.control("Horloge").Enabled = true;
     try {
         toolkit.advance(100);
         FAIL() << "the tick read a non-number";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.code(), ErrorCode::TypeMismatch);
-        EXPECT_EQ(error.where(), "FormT.Horloge_Timer");
+    } catch (const FatalReport& report) {
+        const std::string text = report.what();
+        EXPECT_NE(text.find("Incompatibilité de type"), std::string::npos) << text;
+        EXPECT_NE(text.find("FormT.Horloge_Timer"), std::string::npos) << text;
     }
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_EQ(toolkit.now(), 100);
 }
 
 } // namespace

@@ -128,6 +128,8 @@ struct Entry {
     const char* name;
     Colour colour;
     const char* syringe;
+
+    friend void PrintTo(const Entry& c, std::ostream* out) { *out << c.name; }
 };
 
 // The eight bank entries as a choice records them.
@@ -186,6 +188,8 @@ struct PanelStep {
     std::optional<int> index; // set for an "Utiliser"
     bool delivered;
     const char* after;
+
+    friend void PrintTo(const PanelStep& c, std::ostream* out) { *out << c.name; }
 };
 
 class PanelTest : public Document1Test, public ::testing::WithParamInterface<PanelStep> {};
@@ -421,6 +425,8 @@ struct Misspelt {
     const char* culture;
     const char* serum;
     bool dies;
+
+    friend void PrintTo(const Misspelt& c, std::ostream* out) { *out << c.name; }
 };
 
 class ExactNamesTest : public Document1Test, public ::testing::WithParamInterface<Misspelt> {};

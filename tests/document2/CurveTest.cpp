@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OneInjectionDay24", "11*>", {{26, 30}, {27, 280}, {28, 530}, {29, 880}, {30, 690}, {34, 30}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Document2Test, CommencerHidesTheSetUpAndTheFirstTickComesAQuarterSecondLater) {
+TEST_F(Document2Test, CommencerHidesTheSetUpAndTheFirstTickComesOneIntervalLater) {
     clicks("mode");
     clicks("go");
     for (const char* name : {"cmdGO", "Command1", "cmdgauche", "cmdgauche2", "cmddroite", "cmddroite2"})

@@ -145,7 +145,7 @@ TEST_F(Document2Test, BarsAreHiddenRedRectanglesAtTheirStoredPlaces) {
     }
 }
 
-TEST_F(Document2Test, TimerIsAQuarterSecondClockSwitchedOff) {
+TEST_F(Document2Test, TimerIsTheLayoutsClockSwitchedOff) {
     EXPECT_EQ(control("Timer1").kind(), ControlKind::Timer);
     EXPECT_FALSE(control("Timer1").Enabled);
     EXPECT_EQ(control("Timer1").layoutRow().interval, 250);

@@ -5,14 +5,18 @@
 session, and the program under test started on it, stopped after each test
 whatever the outcome, with what it wrote on stderr shown when a test fails.
 
-    python3 -m pytest tests/e2e/menu_test.py --program build/bremora [--screen 2048x1536x24]
+    /usr/bin/python3 -m pytest tests/e2e/menu_test.py --program build/bremora [--screen 2048x1536x24]
 """
 
 import os
+import sys
 
 import pytest
 
-from bremora_e2e import Program, VirtualScreen
+# The helpers the program's tests share with the page's (line_crossings).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+from bremora_e2e import Program, VirtualScreen  # noqa: E402
 
 
 def pytest_addoption(parser):

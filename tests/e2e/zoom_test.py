@@ -12,6 +12,7 @@ import math
 import time
 
 from bremora_e2e import until
+from line_crossings import line_widths
 
 SCREEN = (1920, 1080)
 MENU_TWIPS = (6510, 2925)
@@ -43,19 +44,6 @@ def centred(geometry):
     x, y, width, height = geometry
     return abs(x - (SCREEN[0] - width) // 2) <= 1 and abs(y - (SCREEN[1] - height) // 2) <= 1
 
-
-def line_widths(darkness):
-    """The width of each dark line met along a run of pixels: the sum of how
-    dark each of its pixels is, a ruler's reading even where the line covers
-    a pixel only in part."""
-    widths, current = [], 0.0
-    for d in darkness + [0.0]:
-        if d >= 0.05:
-            current += d
-        elif current:
-            widths.append(current)
-            current = 0.0
-    return widths
 
 
 def test_two_steps_in_give_150_percent_then_ctrl_0_gives_100(program):

@@ -16,16 +16,13 @@
 #include "Form.h"
 #include "Form1.h"
 #include "Form2.h"
-#include "QtFonts.h"
+#include "QtApplicationSetup.h"
 #include "QtPaint.h"
 #include "QtToolkit.h"
 #include "QtUnits.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 
 #include <unistd.h>
 
@@ -64,10 +61,7 @@ const char* apply(bremora::Application& application, const std::string& line) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Bremora"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
-    bremora::loadBundledFonts();
+    bremora::prepareQtApplication(app);
 
     bremora::QtToolkit toolkit;
     bremora::Application application(toolkit);

@@ -6,7 +6,7 @@ what it holds, that its dependencies bring every library and Qt plugin the
 program loads, that its desktop entry and AppStream metadata are valid, and
 that the program it installs starts from its desktop entry.
 
-    python3 -m pytest tests/packaging/package_test.py --deb build/package/bremora_<version>_<arch>.deb
+    /usr/bin/python3 -m pytest tests/packaging/package_test.py --deb build/package/bremora_<version>_<arch>.deb
 
 The first three unpack the package with dpkg -x into a temporary folder and
 use this machine's libraries. The clean install installs it with apt into a

@@ -4,13 +4,12 @@
 #include "QtTestSupport.h"
 
 #include "Form3.h"
+#include "QtApplicationSetup.h"
 #include "QtControlView.h"
-#include "QtFonts.h"
 #include "QtPaint.h"
 #include "QtUnits.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -19,8 +18,7 @@
 namespace bremora::qttest {
 
 void prepareApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    loadBundledFonts();
+    prepareQtApplication(*qApp);
 }
 
 void QtFixture::sendReports(Reports where) {

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace bremora::qttest {
 
-// The program's look in a test: Fusion style, the bundled font, the C locale.
+// The program's own set-up (prepareQtApplication) on the test's application.
 void prepareApplication();
 
 // What every Qt test class starts from: a fresh toolkit for each test, the

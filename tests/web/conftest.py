@@ -4,7 +4,7 @@
 """Fixtures of the page's tests: the page file, the headless model of
 document 2's curve, and Chromium opening the page at a viewport.
 
-    python3 -m pytest tests/web --page build-web/bremora.html --model build-web/tests/web/curve_model.json"""
+    /usr/bin/python3 -m pytest tests/web --page build-web/bremora.html --model build-web/tests/web/curve_model.json"""
 
 import json
 import os
@@ -13,6 +13,8 @@ import sys
 import pytest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The helpers the page's tests share with the program's (line_crossings).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
 from web_e2e import Page  # noqa: E402
 
@@ -24,9 +26,10 @@ def pytest_addoption(parser):
 
 
 def _option(request, name):
+    # A missing page is an error, not a skip: a run that tests nothing must not pass.
     value = request.config.getoption(name)
     if not value:
-        pytest.skip("needs %s" % name)
+        pytest.fail("needs %s (see the fixtures' docstring at the top of conftest.py)" % name, pytrace=False)
     return os.path.abspath(value)
 
 

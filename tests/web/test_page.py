@@ -17,6 +17,7 @@ from selenium.webdriver.common.keys import Keys
 
 import pytest
 
+from line_crossings import crossings
 from web_e2e import pixels, twips_box, wait_for
 
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
@@ -312,26 +313,6 @@ def test_fatal(open_fatal_page):
 
 
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
-
-
-def crossings(darkness):
-    """The lines met along a run of pixels (0 the background, 1 the line's
-    colour): each one's width, and how many pixels on each side of its core
-    it covers only in part."""
-    lines, i = [], 0
-    while i < len(darkness):
-        if darkness[i] < 0.05:
-            i += 1
-            continue
-        end = i
-        while end < len(darkness) and darkness[end] >= 0.05:
-            end += 1
-        core = [k for k in range(i, end) if darkness[k] >= 0.95]
-        if not core:  # a line narrower than two pixels may have no full one
-            core = [max(range(i, end), key=lambda k: darkness[k])]
-        lines.append((sum(darkness[i:end]), core[0] - i, end - 1 - core[-1]))
-        i = end
-    return lines
 
 
 def even(lines, count):

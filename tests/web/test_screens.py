@@ -15,6 +15,7 @@ from PIL import Image
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+from line_crossings import line_widths
 from web_e2e import pixels, wait_for
 
 # Document 2's whole window at scale 1 (client 649 x 501, a 26-pixel title bar,
@@ -68,17 +69,9 @@ def grid_lines(page, scale, visible=None):
     y = round(150 * scale)
     width = min(shot.width, visible) if visible else shot.width
     darkness = [(255 - shot.getpixel((x, y))) / 255 for x in range(round(20 * scale), width - 2)]
-    widths, i = [], 0
-    while i < len(darkness):
-        if darkness[i] < 0.05:
-            i += 1
-            continue
-        end = i
-        while end < len(darkness) and darkness[end] >= 0.05:
-            end += 1
-        if not (visible and end == len(darkness)):  # a line cut by the edge of what shows
-            widths.append(sum(darkness[i:end]))
-        i = end
+    widths = line_widths(darkness)
+    if visible and widths and darkness[-1] >= 0.05:  # a line cut by the edge of what shows
+        widths.pop()
     return widths
 
 

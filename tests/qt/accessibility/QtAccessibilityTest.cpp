@@ -15,7 +15,6 @@
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtPaint.h"
-#include "QtTranslations.h"
 #include "QtUnits.h"
 
 #include <QAbstractButton>
@@ -250,7 +249,7 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
     void qtsOwnTextsAreFrench() {
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
             QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
-        QVERIFY(installFrenchQtTexts(*QCoreApplication::instance()));
+        // Installed by prepareQtApplication, the set-up the program and this test share.
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Bremora"), QStringLiteral("?"),
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
