@@ -44,7 +44,7 @@ def gap_table(doc2):
     """Document 2: the first injection on its day, the second at every gap
     the buttons allow; the highest quantity after the second injection."""
     names = {"forte": "forte", "faible": "faible", "confondue": "confondue avec la première"}
-    header = ["Écart (jours)", "2ᵉ injection", "Maximum", "Réponse"]
+    header = ["Écart (jours)", "2e injection", "Maximum", "Réponse"]
     rows = [[str(r.gap), f"jour {r.injections[1]}", fr(r.secondary_peak), names[doc2.kind(r)]]
             for r in doc2.delays]
     return {"header": header, "rows": rows}
@@ -74,7 +74,7 @@ def slides(data):
         {"title": f"Expérience C : injections aux jours {c.injections[0]} et {c.injections[1]} "
                   f"(écart de {days(c.gap)})",
          "plot": curves.setup_plot(doc2, "C")},
-        {"title": f"L’écart entre les injections (1ʳᵉ au jour {doc2.primary.injections[0]})",
+        {"title": f"L’écart entre les injections (1re au jour {doc2.primary.injections[0]})",
          "table": gap_table(doc2),
          "note": f"Maximum de la réponse primaire seule : {v['primary_peak']}."},
         {"title": "Document 1 : réponses clés",

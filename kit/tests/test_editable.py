@@ -8,6 +8,7 @@ of text there as text, the same tables and the same pictures."""
 import os
 import re
 import subprocess
+import unicodedata
 import zipfile
 
 import lxml.html
@@ -30,11 +31,11 @@ def pdf_pages(pdf):
 def squeezed(value):
     """Text without its blanks, dashes and quotes, which a layout may break,
     join or swap differently."""
-    return re.sub(r"[\s\u00a0\u202f\u00ad'’\-‑]", "", value)
+    return re.sub(r"[\s\u00a0\u202f\u00ad'’\-‑]", "", unicodedata.normalize("NFKC", value))
 
 
 def pdf_text(pdf):
-    return squeezed(subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+    return squeezed(subprocess.run(["pdftotext", "-raw", pdf, "-"], capture_output=True, text=True,
                                    check=True).stdout)
 
 
