@@ -301,6 +301,10 @@ class Writer:
             raise ValueError(f"a picture not inside the page: {src[:60]}")
         data = base64.b64decode(m.group(3)) if m.group(2) else m.group(3).encode()
         extension = {"image/svg+xml": "svg", "image/png": "png", "image/jpeg": "jpg", "image/gif": "gif"}[m.group(1)]
+        if extension == "svg":
+            # LibreOffice reads a drawing's text in the default serif at the
+            # default size when given the "font:" shorthand: spelt out.
+            data = re.sub(rb"font: ([\d.]+px) ([^;\"]+)", rb"font-size: \1; font-family: \2", data)
         name = f"Pictures/{hashlib.sha256(data).hexdigest()[:24]}.{extension}"
         href = self.doc.addPicture(name, m.group(1), data)
         self.pictures += 1
