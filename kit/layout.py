@@ -27,7 +27,7 @@ addEventListener("load", () => {
     const r = el.getBoundingClientRect();
     el.setAttribute("data-layout", JSON.stringify({
       x: mm(r.left + scrollX), y: mm(r.top + scrollY), w: mm(r.width), h: mm(r.height),
-      display: s.display, size: Math.round(parseFloat(s.fontSize) * 0.75 * 10) / 10,
+      display: s.display, family: s.fontFamily.split(",")[0].replace(/["']/g, "").trim(), size: Math.round(parseFloat(s.fontSize) * 0.75 * 10) / 10,
       weight: parseInt(s.fontWeight, 10), italic: s.fontStyle === "italic", colour: s.color,
       background: s.backgroundColor, align: s.textAlign, valign: s.verticalAlign,
       top: side(s, "Top"), bottom: side(s, "Bottom"), left: side(s, "Left"), right: side(s, "Right"),

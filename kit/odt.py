@@ -120,6 +120,10 @@ class Writer:
     @staticmethod
     def text_props(box):
         props = {"fontsize": f"{box.get('size', 10)}pt"}
+        # A page in another font (a worksheet set in a font made for
+        # dyslexic readers, code) keeps it.
+        if box.get("family") and box["family"] != FONT:
+            props["fontfamily"] = box["family"]
         if box.get("weight", 400) >= 600:
             props["fontweight"] = "bold"
         if box.get("italic"):
