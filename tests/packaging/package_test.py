@@ -144,6 +144,7 @@ def test_teachers_kit(deb):
         unpack(deb, root)
         installed = os.path.join(root, KIT_DIR.lstrip("/"))
         for name in sorted(teachers_kit()):
+            assert os.path.exists(os.path.join(installed, name)), f"the package does not install {KIT_DIR}/{name}"
             with open(os.path.join(installed, name), "rb") as f, open(os.path.join(DOCS, name), "rb") as g:
                 assert f.read() == g.read(), f"{KIT_DIR}/{name} is not the committed docs/{name}"
         for name in sorted(links(os.path.join(installed, "index.html"))):
