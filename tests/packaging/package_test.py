@@ -31,6 +31,20 @@ ICON_SIZES = [32, 64, 128, 256]
 QT_PLUGINS = ["platforms/libqxcb.so", "imageformats/libqgif.so", "imageformats/libqjpeg.so",
               "imageformats/libqico.so"]
 QT_PLUGIN_DIR = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
+# The teacher's kit: docs/index.html and every file it links to, installed
+# as they are committed.
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+KIT_DIR = "/usr/share/doc/bremora"
+
+
+def links(page):
+    """The files of the kit a page links to, by name."""
+    with open(page, encoding="utf-8") as f:
+        return {target for target in re.findall(r'href="([^"#]+)"', f.read()) if not re.match(r"[a-z]+:", target)}
+
+
+def teachers_kit():
+    return {"index.html"} | links(os.path.join(DOCS, "index.html"))
 
 
 def run(*command, **kwargs):
@@ -79,9 +93,8 @@ def test_contents_and_dependencies(deb):
     files = {line.split()[-1].lstrip(".") for line in listing.splitlines() if not line.startswith("d")}
     expected = {"/usr/bin/bremora", f"/usr/share/applications/{APP_ID}.desktop",
                 f"/usr/share/metainfo/{APP_ID}.metainfo.xml", "/usr/share/man/man1/bremora.1.gz",
-                "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz",
-                "/usr/share/doc/bremora/guide-enseignant.html", "/usr/share/doc/bremora/fiche-eleve.html",
-                "/usr/share/doc/bremora/fiche-eleve-allegee.html"}
+                "/usr/share/doc/bremora/copyright", "/usr/share/doc/bremora/changelog.gz"}
+    expected |= {f"{KIT_DIR}/{name}" for name in teachers_kit()}
     expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
     assert files == expected, (
         f"unexpected contents: missing {sorted(expected - files)}, extra {sorted(files - expected)}")
@@ -121,6 +134,23 @@ def test_contents_and_dependencies(deb):
     # apt accepts the package with its dependencies (simulated: nothing is installed).
     out = run("apt-get", "install", "--simulate", "--no-install-recommends", os.path.abspath(deb))
     assert out.returncode == 0, f"apt-get would not install the package:\n{out.stdout}\n{out.stderr}"
+
+
+def test_teachers_kit(deb):
+    """The welcome page, the page, the guide, the worksheets with their
+    editable versions and the projection pack, as committed; every link of
+    the installed welcome page leads to an installed file."""
+    with tempfile.TemporaryDirectory() as root:
+        unpack(deb, root)
+        installed = os.path.join(root, KIT_DIR.lstrip("/"))
+        for name in sorted(teachers_kit()):
+            assert os.path.exists(os.path.join(installed, name)), f"the package does not install {KIT_DIR}/{name}"
+            with open(os.path.join(installed, name), "rb") as f, open(os.path.join(DOCS, name), "rb") as g:
+                assert f.read() == g.read(), f"{KIT_DIR}/{name} is not the committed docs/{name}"
+        for name in sorted(links(os.path.join(installed, "index.html"))):
+            assert os.path.exists(os.path.join(installed, name)), f"the installed welcome page links to a missing {name}"
+        for kind in (".odt", ".docx", ".odp", "bremora.html", "diaporama.html", "guide-enseignant.html"):
+            assert any(n.endswith(kind) for n in os.listdir(installed)), f"no {kind} in the kit"
 
 
 def desktop_entry(root):
