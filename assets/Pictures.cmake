@@ -86,5 +86,5 @@ if(BREMORA_TESTS AND BREMORA_WITH_QT AND NOT BREMORA_SANITIZE AND NOT EMSCRIPTEN
     add_test(NAME pictures_redrawn
              COMMAND ${Python3_EXECUTABLE} -B -m pytest -q -p no:cacheprovider
                      ${BREMORA_ASSETS_DIR}/tests)
-    set_tests_properties(pictures_redrawn PROPERTIES TIMEOUT 300)
+    set_tests_properties(pictures_redrawn PROPERTIES TIMEOUT 300 LABELS tree)
 endif()

@@ -23,7 +23,7 @@ app_packages=(
     qt6-translations-l10n
 )
 core_packages=(
-    cmake make g++ pkg-config libfast-float-dev
+    cmake make g++ pkg-config libfast-float-dev ccache locales
     libgtest-dev googletest python3 python3-pytest reuse clang-format
 )
 qt_packages=(
@@ -57,25 +57,51 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The conversions are tested in a French locale too, to show that the C
+# library's locale does not change how a caption is read; Debian generates
+# only the locales listed in /etc/locale.gen.
+ensure_french_locale() {
+    locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8' && return
+    echo "Generating the fr_FR.UTF-8 locale"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *\(fr_FR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^fr_FR\.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+}
+
 # Configure, build and test one preset; the test preset may differ (the guide
-# runs in the default build).
+# runs in the default build). Every test preset fails when it finds no test.
+# ccache (found by CMakeLists.txt) keeps what each compile gave, so that a
+# second run, or a fresh clone in another folder, compiles only what changed.
 build_preset() {
     cmake --preset "$1" >/dev/null &&
         cmake --build --preset "$1" -j"$jobs"
 }
+# How many tests the last test run counted, from ctest's closing line, for
+# the summary.
+test_count=""
 test_preset() {
-    (cd "$here" && ctest --preset "$1" -j"$jobs")
+    local log status=0
+    log=$(mktemp)
+    (cd "$here" && ctest --preset "$1" -j"$jobs") 2>&1 | tee "$log" || status=$?
+    test_count=$(sed -n 's/.*tests\{0,1\} failed out of \([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+    rm -f "$log"
+    return "$status"
 }
 
 # One pass of the tests: its packages, its build, its tests.
 run_pass() {
     case "$1" in
     core)
-        install_missing "${core_packages[@]}" && build_preset core && test_preset core ;;
+        install_missing "${core_packages[@]}" && ensure_french_locale && build_preset core && test_preset core ;;
     qt)
-        install_missing "${qt_packages[@]}" && build_preset default && test_preset default ;;
+        install_missing "${qt_packages[@]}" && ensure_french_locale && build_preset default && test_preset default ;;
     sanitize)
-        install_missing "${qt_packages[@]}" && build_preset sanitize && test_preset sanitize ;;
+        # Only the tests that run the program's code: the checks of the
+        # source tree (labelled "tree") gain nothing from the sanitizers.
+        install_missing "${qt_packages[@]}" && ensure_french_locale && build_preset sanitize &&
+            test_preset sanitize ;;
     fuzz)
         install_missing "${fuzz_packages[@]}" && build_preset fuzz && test_preset fuzz ;;
     web)
@@ -101,23 +127,30 @@ start)
     ;;
 test)
     if [ -n "${2:-}" ]; then
-        run_pass "$2"
-        exit
+        status=0
+        run_pass "$2" || status=$?
+        echo "=== $2: ${test_count:-no} tests run ==="
+        exit "$status"
     fi
     # Every pass runs, even after one fails, so that one failure does not
     # hide the next pass's results; the summary comes at the end. The core's
     # tests run inside the qt pass, which builds everything the core build has.
     failed=()
+    summary=()
     for pass in qt sanitize fuzz web; do
         echo "=== $pass ==="
         start_time=$SECONDS
+        test_count=""
         if run_pass "$pass"; then
-            echo "=== $pass: passed in $((SECONDS - start_time)) s ==="
+            outcome="passed in $((SECONDS - start_time)) s"
         else
-            echo "=== $pass: FAILED after $((SECONDS - start_time)) s ==="
+            outcome="FAILED after $((SECONDS - start_time)) s"
             failed+=("$pass")
         fi
+        echo "=== $pass: $outcome ==="
+        summary+=("$pass: ${test_count:-no} tests run, $outcome")
     done
+    printf '%s\n' "${summary[@]}"
     if [ ${#failed[@]} -gt 0 ]; then
         echo "Failed passes: ${failed[*]}" >&2
         exit 1
