@@ -33,13 +33,15 @@ qt_packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev file man-db lintian appstream desktop-file-utils
     python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
+    openbox x11-utils x11-xkb-utils
+    libreoffice-writer-nogui libreoffice-impress-nogui python3-odf python3-lxml
 )
 fuzz_packages=(
     "${core_packages[@]}" clang-14 libclang-rt-14-dev
 )
 web_packages=(
     "${core_packages[@]}" emscripten nodejs python3-fonttools python3-brotli python3-pil
-    chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb xauth
+    chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb xauth xdotool x11-xkb-utils
 )
 
 install_missing() {
