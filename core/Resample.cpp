@@ -83,6 +83,14 @@ std::optional<std::vector<int>> lineMap(const std::vector<bool>& sameAsBefore, d
     auto lineWidth = [&](int length) {
         return ratio >= 1.0 ? length * lineWidthAt(ratio) : std::max(1, exact(length));
     };
+    // Where a run begins: a line at its exact place, or against the far edge
+    // when it is the last run, so that it keeps its whole width there.
+    auto placeOf = [&](std::size_t i) {
+        const Run& run = runs[i];
+        if (i + 1 == runs.size())
+            return newLength - lineWidth(run.length);
+        return exact(run.start);
+    };
     std::vector<int> map(static_cast<std::size_t>(newLength), -1);
     int at = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -90,23 +98,23 @@ std::optional<std::vector<int>> lineMap(const std::vector<bool>& sameAsBefore, d
         int begin = at;
         int end = 0;
         if (isLine(run)) {
-            begin = std::max(at, exact(run.start));
+            begin = std::max(at, placeOf(i));
             end = begin + lineWidth(run.length);
         } else if (i + 1 == runs.size()) {
             end = newLength;
         } else {
-            end = exact(runs[i + 1].start);
+            end = isLine(runs[i + 1]) ? placeOf(i + 1) : exact(runs[i + 1].start);
         }
         if (i + 1 == runs.size())
             end = newLength;
         if (end <= begin || end > newLength)
             return std::nullopt;
+        // A gap left before a line moved to its place shows what lies before it.
+        for (int j = at; j < begin; ++j)
+            map[static_cast<std::size_t>(j)] = std::max(0, run.start - 1);
         for (int j = begin; j < end; ++j)
             map[static_cast<std::size_t>(j)] =
                 run.start + std::min(run.length - 1, (j - begin) * run.length / (end - begin));
-        // A gap left before a line moved to its place takes the space before it.
-        for (int j = at; j < begin; ++j)
-            map[static_cast<std::size_t>(j)] = std::max(0, run.start - 1);
         at = end;
     }
     return map;
