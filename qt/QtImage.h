@@ -13,9 +13,10 @@ namespace bremora {
 
 // An Image: its picture at natural size from its top-left corner, never
 // stretched; transparent pixels let the container show through. On a scaled
-// screen it is drawn from the picture's drawing made for that density: pixel
-// for pixel at 200 % and 300 %, smoothly reduced from the next denser drawing
-// at 125 %, 150 % and 175 %, so that its lines keep one width.
+// screen, or magnified by the pupil, it is drawn from the picture's drawing
+// made for that density pixel for pixel (200 %, 300 %); at any other scale a
+// drawing of lines (the grid) is redrawn with every line whole pixels of one
+// width, and any other picture reduced by area from the next denser drawing.
 class QtImage : public QWidget, public QtControlView {
   public:
     QtImage(Control& control, QtFormWindow& window, QWidget* parent);
