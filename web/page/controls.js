@@ -77,39 +77,61 @@ function BremoraControls(page, text, measure, drawings, reach) {
     c.parentId = parentId;
     page.controls.set(id, c);
     if (kind === Kind.Button) {
-      // Round a small button, the area a tap may land in: under the button,
-      // clicking it as the button itself would.
+      // Round a small button, the area a tap may land in: over the window's
+      // frames, clear of the button itself, clicking it as the button would.
       c.tap = document.createElement("span");
       c.tap.className = "tap";
       c.tap.setAttribute("aria-hidden", "true");
-      c.tap.style.zIndex = z;
       c.tap.hidden = true;
+      c.tap.button = el;
       c.tap.addEventListener("click", function () {
         if (c.el.hidden || page.ended) return;
         c.el.focus();
         c.el.click();
       });
-      parent.appendChild(c.tap);
+      record.client.appendChild(c.tap);
     }
     parent.appendChild(el);
   }
 
-  // The tap areas of the buttons that share a container, after one moved.
-  function placeTapAreas(parentId, formId) {
+  // A control's box in its window, and whether it shows there.
+  function placeInWindow(c) {
+    let x = c.box.x;
+    let y = c.box.y;
+    let seen = !c.el.hidden;
+    for (let p = page.controls.get(c.parentId); p; p = page.controls.get(p.parentId)) {
+      x += p.box.x;
+      y += p.box.y;
+      seen = seen && !p.el.hidden;
+    }
+    return { box: { x: x, y: y, w: c.box.w, h: c.box.h }, seen: seen };
+  }
+
+  // The tap areas of a window's buttons, after one moved, showed or hid.
+  function placeTapAreas(formId) {
+    const record = page.windows.get(formId);
     const buttons = [];
     for (const c of page.controls.values())
-      if (c.kind === Kind.Button && c.formId === formId && c.parentId === parentId) buttons.push(c);
-    if (!buttons.length) return;
-    const container = buttons[0].el.parentElement;
-    const width = parseFloat(container.style.width);
-    const height = parseFloat(container.style.height);
-    for (const c of buttons) {
-      const others = buttons.filter(function (o) { return o !== c; }).map(function (o) { return o.box; });
-      const box = reach.tapBox(c.box, TAP, width, height, others);
-      c.tapShown = !!box;
-      c.tap.hidden = !box || c.el.hidden;
-      if (box) setBoxStyle(c.tap, box.x, box.y, box.w, box.h);
-    }
+      if (c.kind === Kind.Button && c.formId === formId) buttons.push(c);
+    const placed = buttons.map(placeInWindow);
+    const shown = placed.filter(function (p) { return p.seen; }).map(function (p) { return p.box; });
+    const width = parseFloat(record.client.style.width);
+    const height = parseFloat(record.client.style.height);
+    buttons.forEach(function (c, i) {
+      const own = placed[i].box;
+      const others = shown.filter(function (o) { return o !== own; });
+      const box = placed[i].seen ? reach.tapBox(own, TAP, width, height, others) : null;
+      c.tap.hidden = !box;
+      if (!box) return;
+      setBoxStyle(c.tap, box.x, box.y, box.w, box.h);
+      // A hole where the button is, so that it shows itself pressed.
+      const l = own.x - box.x + "px ";
+      const t = own.y - box.y + "px";
+      const r = own.x + own.w - box.x + "px ";
+      const b = own.y + own.h - box.y + "px";
+      c.tap.style.clipPath = "polygon(evenodd, 0 0, 100% 0, 100% 100%, 0 100%, 0 0, " + l + t + ", " + r + t +
+                             ", " + r + b + ", " + l + b + ", " + l + t + ")";
+    });
   }
 
   function setBox(id, x, y, w, h) {
@@ -117,7 +139,7 @@ function BremoraControls(page, text, measure, drawings, reach) {
     if (!c) return;
     c.box = { x: x, y: y, w: w, h: h };
     placeAndDraw(c);
-    if (c.kind === Kind.Button) placeTapAreas(c.parentId, c.formId);
+    if (c.kind === Kind.Button || c.kind === Kind.Frame) placeTapAreas(c.formId);
   }
 
   // A label's box and caption, with the left edge of each word when its
@@ -232,7 +254,7 @@ function BremoraControls(page, text, measure, drawings, reach) {
     if (!c) return;
     const next = visible ? null : page.windowsModule.leaveHidden(c);
     c.el.hidden = !visible;
-    if (c.tap) c.tap.hidden = !visible || !c.tapShown;
+    if (c.kind === Kind.Button || c.kind === Kind.Frame) placeTapAreas(c.formId);
     if (next) next.focus();
   }
 
@@ -353,6 +375,6 @@ function BremoraControls(page, text, measure, drawings, reach) {
     addControl: addControl, setBox: setBox, setLabel: setLabel, setFont: setFont, setCaption: setCaption,
     setVisible: setVisible,
     setColours: setColours, setPicture: setPicture, setSpoken: setSpoken, redrawAll: redrawAll,
-    prepareScale: prepareScale,
+    prepareScale: prepareScale, placeTapAreas: placeTapAreas,
   };
 }

@@ -92,6 +92,8 @@ function BremoraWindows(page) {
     if (!record) return;
     record.client.style.width = w + "px";
     record.client.style.height = h + "px";
+    // The tap areas stay inside the window.
+    page.controlsModule.placeTapAreas(formId);
   }
 
   function showWindow(formId, modal) {
