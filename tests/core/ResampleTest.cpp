@@ -50,7 +50,7 @@ struct ReductionCase {
     double ratio; // screen pixels a picture pixel wanted
 };
 
-class ReductionTest : public testing::TestWithParam<ReductionCase> {};
+class ReductionTest : public ::testing::TestWithParam<ReductionCase> {};
 
 // The grid's lines, one picture pixel wide, 31 picture pixels apart: every line
 // keeps the same ink (a line as wide as the ratio) wherever it falls.
@@ -68,9 +68,9 @@ TEST_P(ReductionTest, EveryLineKeepsTheSameInk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ReductionTest,
-    testing::Values(ReductionCase{"half", 1, 0.5}, ReductionCase{"threeQuarters", 1, 0.75},
-                    ReductionCase{"oneAndAQuarter", 2, 1.25}, ReductionCase{"oneAndThreeQuarters", 2, 1.75},
-                    ReductionCase{"twoAndThreeQuarters", 3, 2.75}, ReductionCase{"threeAndAHalf", 3, 3.5}),
+    ::testing::Values(ReductionCase{"half", 1, 0.5}, ReductionCase{"threeQuarters", 1, 0.75},
+                      ReductionCase{"oneAndAQuarter", 2, 1.25}, ReductionCase{"oneAndThreeQuarters", 2, 1.75},
+                      ReductionCase{"twoAndThreeQuarters", 3, 2.75}, ReductionCase{"threeAndAHalf", 3, 3.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Document 2's grid as its 1x drawing is made: transparent, a vertical axis two
@@ -125,7 +125,7 @@ Met linesAlong(const std::vector<std::uint8_t>& rgba, int width, int start, int 
     return met;
 }
 
-class LinesKeptTest : public testing::TestWithParam<double> {};
+class LinesKeptTest : public ::testing::TestWithParam<double> {};
 
 // At every scale a pupil reaches on screens at 1 and 2: each grid line is whole
 // opaque pixels, as wide as a window's lines at that scale, near its exact place.
@@ -164,8 +164,8 @@ TEST_P(LinesKeptTest, EveryLineWholeAndOfOneWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LinesKeptTest,
-                         testing::Values(0.5, 0.75, 1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 3.5, 4.0, 4.5, 5.0, 5.5,
-                                         6.0));
+                         ::testing::Values(0.5, 0.75, 1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 3.5, 4.0, 4.5, 5.0,
+                                           5.5, 6.0));
 
 // A photograph, where neighbouring rows and columns differ everywhere, is not
 // a drawing of lines: it is left to the area resampler.

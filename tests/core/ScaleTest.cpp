@@ -25,7 +25,7 @@ struct FitCase {
     friend void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class FitTest : public testing::TestWithParam<FitCase> {};
+class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, LargestScaleThatFitsBesideTheStrip) {
     const FitCase& c = GetParam();
@@ -43,7 +43,7 @@ TEST_P(FitTest, LargestScaleThatFitsBesideTheStrip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FitTest,
-    testing::Values(
+    ::testing::Values(
         // Wide screens: the height binds (1064 / 529 = 2.01) and the strip goes beside.
         FitCase{"projector_1920x1080", {1920, 1080}, 2.0, StripSide::Right},
         FitCase{"laptop_1366x768", {1366, 768}, 1.25, StripSide::Right},
@@ -82,7 +82,7 @@ struct MagnifyCase {
     friend void PrintTo(const MagnifyCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class MagnifyTest : public testing::TestWithParam<MagnifyCase> {};
+class MagnifyTest : public ::testing::TestWithParam<MagnifyCase> {};
 
 TEST_P(MagnifyTest, MovesOneStepAndStopsAtTheLimits) {
     const MagnifyCase& c = GetParam();
@@ -91,20 +91,20 @@ TEST_P(MagnifyTest, MovesOneStepAndStopsAtTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MagnifyTest,
-    testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
-                    MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
-                    MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
-                    MagnifyCase{"out", 150, Magnify::Out, 100, 125},
-                    MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
-                    MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50, 75},
-                    MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
-                    MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
-                    MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
-                    MagnifyCase{"reset", 275, Magnify::Reset, 100, 100},
-                    // Back to the fitted size, not to the least the desktop allows.
-                    MagnifyCase{"reset_from_above_with_a_lower_least", 275, Magnify::Reset,
-                                MagnifyLeastPercent, 100},
-                    MagnifyCase{"reset_from_below_the_fit", 50, Magnify::Reset, MagnifyLeastPercent, 100}),
+    ::testing::Values(MagnifyCase{"in_from_fit", 100, Magnify::In, 100, 125},
+                      MagnifyCase{"twice_in_is_150", 125, Magnify::In, 100, 150},
+                      MagnifyCase{"in_stops_at_300", 300, Magnify::In, 100, 300},
+                      MagnifyCase{"out", 150, Magnify::Out, 100, 125},
+                      MagnifyCase{"out_stops_at_fit", 100, Magnify::Out, 100, 100},
+                      MagnifyCase{"out_below_fit_where_allowed", 100, Magnify::Out, 50, 75},
+                      MagnifyCase{"out_stops_at_50", 50, Magnify::Out, 50, 50},
+                      MagnifyCase{"between_steps_in", 110, Magnify::In, 50, 125},
+                      MagnifyCase{"between_steps_out", 110, Magnify::Out, 50, 100},
+                      MagnifyCase{"reset", 275, Magnify::Reset, 100, 100},
+                      // Back to the fitted size, not to the least the desktop allows.
+                      MagnifyCase{"reset_from_above_with_a_lower_least", 275, Magnify::Reset,
+                                  MagnifyLeastPercent, 100},
+                      MagnifyCase{"reset_from_below_the_fit", 50, Magnify::Reset, MagnifyLeastPercent, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every step a pupil reaches over the fits that common screens give.
@@ -114,7 +114,7 @@ struct StepsCase {
     std::vector<double> scales; // at 100, 125, ... 300 %
 };
 
-class MagnifiedScaleTest : public testing::TestWithParam<StepsCase> {};
+class MagnifiedScaleTest : public ::testing::TestWithParam<StepsCase> {};
 
 TEST_P(MagnifiedScaleTest, WholeQuartersFromScaleOneAndEveryStepLarger) {
     const StepsCase& c = GetParam();
@@ -130,12 +130,12 @@ TEST_P(MagnifiedScaleTest, WholeQuartersFromScaleOneAndEveryStepLarger) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fits, MagnifiedScaleTest,
-    testing::Values(StepsCase{"laptop_fit_1_25", 1.25, {1.25, 1.5, 2.0, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75}},
-                    StepsCase{"screen_fit_1", 1.0, {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}},
-                    StepsCase{"projector_fit_2", 2.0, {2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0}},
-                    // On a phone the steps below 1 are exact; above, quarters, none lost.
-                    StepsCase{"phone_fit_0_52", 0.52, {0.52, 0.65, 0.78, 0.91, 1.0, 1.25, 1.5, 1.75, 2.0}},
-                    StepsCase{"small_phone_fit_0_4", 0.4, {0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.25, 1.5}}),
+    ::testing::Values(StepsCase{"laptop_fit_1_25", 1.25, {1.25, 1.5, 2.0, 2.25, 2.5, 2.75, 3.25, 3.5, 3.75}},
+                      StepsCase{"screen_fit_1", 1.0, {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0}},
+                      StepsCase{"projector_fit_2", 2.0, {2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0}},
+                      // On a phone the steps below 1 are exact; above, quarters, none lost.
+                      StepsCase{"phone_fit_0_52", 0.52, {0.52, 0.65, 0.78, 0.91, 1.0, 1.25, 1.5, 1.75, 2.0}},
+                      StepsCase{"small_phone_fit_0_4", 0.4, {0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.25, 1.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MagnifiedScaleTest, DesktopStepsBelowTheFitAreExact) {
