@@ -30,7 +30,7 @@ OUT = os.path.join(DOCS, "index.html")
 # Pages of docs/ with a place of their own on the welcome page; every other
 # page there is listed among the documents.
 OWN_PLACE = {"index.html", "bremora.html", "guide-enseignant.html", "diaporama.html"}
-PICTURES = [("web-menu.png", "Le menu de Bremora dans un navigateur : les boutons « document 1 », "
+PICTURES = [("menu.png", "Le menu de Bremora : les boutons « document 1 », "
                              "« document 2 » et « X »"),
             ("page-1024x768.png", "Le document 2 dans un navigateur : la quantité d’anticorps en barres "
                                   "rouges après deux injections aux jours 2 et 16")]
