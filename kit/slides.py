@@ -40,14 +40,26 @@ def results_table(doc1, filled):
     return {"header": header, "rows": rows}
 
 
-def gap_table(doc2):
-    """Document 2: the first injection on its day, the second at every gap
-    the buttons allow; the highest quantity after the second injection."""
+def gap_table(doc2, delays):
+    """Document 2: the first injection on its day, the second at the given
+    gaps; the highest quantity after the second injection."""
     names = {"forte": "forte", "faible": "faible", "confondue": "confondue avec la première"}
     header = ["Écart (jours)", "2e injection", "Maximum", "Réponse"]
     rows = [[str(r.gap), f"jour {r.injections[1]}", fr(r.secondary_peak), names[doc2.kind(r)]]
-            for r in doc2.delays]
+            for r in delays]
     return {"header": header, "rows": rows}
+
+
+def gap_slides(doc2, primary_peak):
+    """Every gap the buttons allow, in halves: all of them on one slide would
+    run past the screen's foot in type large enough to read from the back."""
+    half = (len(doc2.delays) + 1) // 2
+    parts = [doc2.delays[:half], doc2.delays[half:]]
+    return [{"title": f"L’écart entre les injections (1re au jour {doc2.primary.injections[0]}), "
+                      f"{n} sur {len(parts)}",
+             "table": gap_table(doc2, part),
+             "note": f"Maximum de la réponse primaire seule : {primary_peak}."}
+            for n, part in enumerate(parts, 1) if part]
 
 
 def slides(data):
@@ -74,9 +86,7 @@ def slides(data):
         {"title": f"Expérience C : injections aux jours {c.injections[0]} et {c.injections[1]} "
                   f"(écart de {days(c.gap)})",
          "plot": curves.setup_plot(doc2, "C")},
-        {"title": f"L’écart entre les injections (1re au jour {doc2.primary.injections[0]})",
-         "table": gap_table(doc2),
-         "note": f"Maximum de la réponse primaire seule : {v['primary_peak']}."},
+        *gap_slides(doc2, v["primary_peak"]),
         {"title": "Document 1 : réponses clés",
          "lines": ["Le sérum d’un animal guéri d’une maladie protège la souris contre le bacille de cette "
                    "maladie, et de celle-là seulement.",

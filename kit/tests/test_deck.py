@@ -38,9 +38,11 @@ def tables(tree):
 def test_numbers_are_the_programs(program_data):
     """The committed deck against the documents run now: document 1's table
     pair by pair, and one row for each gap the buttons allow, up to the
-    largest, with the top the program draws."""
+    largest, over as many slides as they take, with the top the program draws."""
     doc1, doc2 = Document1(program_data), Document2(program_data)
-    blank, filled, gaps = tables(deck_tree())
+    blank, filled, *gap_parts = tables(deck_tree())
+    # The gaps run over several slides, each table with its header.
+    gaps = gap_parts[0][:1] + [row for part in gap_parts for row in part[1:]]
     assert len(blank) == len(filled) == len(doc1.sheet_serums) + 1
     for row, serum in zip(filled[1:], doc1.sheet_serums):
         expected = ["morte" if doc1.outcome[(serum, c)] == "dead" else "vivante" for c in doc1.sheet_cultures]
