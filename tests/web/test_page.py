@@ -284,10 +284,12 @@ def test_requests(open_page):
         page.click("Form3", "Command2")
         time.sleep(0.5)
         own = page.url
-        outside = [u for u in page.requests() if u != own and not u.startswith("data:")]
+        # data: and blob: stay inside the page: the pictures, and the drawings
+        # made off the main thread.
+        outside = [u for u in page.requests() if u != own and not u.startswith(("data:", "blob:"))]
         assert not outside, "requests outside the file: %s" % outside
         resources = page.js("return performance.getEntriesByType('resource').map(e => e.name)"
-                            ".filter(n => !n.startsWith('data:'))")
+                            ".filter(n => !n.startsWith('data:') && !n.startsWith('blob:'))")
         assert not resources, "resources loaded: %s" % resources
         assert not page.console_errors(), "errors: %s" % page.console_errors()
 
