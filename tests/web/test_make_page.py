@@ -4,8 +4,9 @@
 """The page builder refuses a module folder that does not match its list,
 since a module left out only shows when the page breaks in a browser."""
 
-import importlib.util
+import importlib
 import pathlib
+import sys
 
 import pytest
 
@@ -13,10 +14,9 @@ WEB = pathlib.Path(__file__).resolve().parents[2] / "web"
 
 
 def make_page():
-    spec = importlib.util.spec_from_file_location("make_page", WEB / "make_page.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    if str(WEB) not in sys.path:
+        sys.path.insert(0, str(WEB))
+    return importlib.import_module("make_page")
 
 
 def folder_of(tmp_path, names):
