@@ -13,6 +13,7 @@ import io
 import json
 import pathlib
 import re
+import subprocess
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -126,18 +127,15 @@ def drawing_style(rules: list) -> str:
 
 
 def module_text(path: pathlib.Path) -> str:
-    """A module as the page carries it: without its licence lines, whole-line
-    comments and indentation (the sources keep them; the page must stay
-    small), and without the export that only Node's test runner uses. Line
-    breaks stay, so the script reads the same."""
+    """A module as the page carries it, before terser makes the whole script
+    small: without its own "use strict" (the script has one) and without the
+    export that only Node's test runner uses."""
     kept = []
     for line in path.read_text(encoding="utf-8").splitlines():
         stripped = line.strip()
-        if not stripped or stripped.startswith("//") or stripped.startswith('if (typeof module === "object")'):
+        if stripped.startswith('if (typeof module === "object")') or stripped == '"use strict";':
             continue
-        if stripped == '"use strict";':
-            continue
-        kept.append(stripped)
+        kept.append(line)
     return "\n".join(kept) + "\n"
 
 
@@ -171,6 +169,15 @@ def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list, shared
             "".join(module_text(modules / name) for name in MODULES))
 
 
+def minified(script: str, node: str) -> str:
+    """The script as terser makes it, through minify_script.js beside this file."""
+    done = subprocess.run([node, str(pathlib.Path(__file__).with_name("minify_script.js"))],
+                          input=script, capture_output=True, text=True, encoding="utf-8")
+    if done.returncode != 0:
+        raise SystemExit("make_page.py: the script could not be made small: %s" % done.stderr.strip())
+    return done.stdout
+
+
 def main() -> None:
     parser = argparse.ArgumentParser()
     parser.add_argument("--manifest", required=True)
@@ -183,6 +190,7 @@ def main() -> None:
     parser.add_argument("--rules", required=True, help="the core's DrawingRules.h, whose measures both share")
     parser.add_argument("--shared", action="append", default=[],
                         help="a core header whose constants Dom.h names")
+    parser.add_argument("--node", required=True, help="Node.js, which runs terser on the page's script")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -213,8 +221,9 @@ def main() -> None:
     rules = drawing_rules_from(pathlib.Path(args.rules).read_text(encoding="utf-8"))
     page = page.replace("/*STYLE*/", drawing_style(rules) + style_text(pathlib.Path(args.style)))
     page = page.replace("/*ASSETS*/", assets)
-    page = page.replace("/*PAGE*/", page_script(pathlib.Path(args.modules), pathlib.Path(args.constants), rules,
-                                                 [pathlib.Path(p) for p in args.shared]))
+    script = page_script(pathlib.Path(args.modules), pathlib.Path(args.constants), rules,
+                         [pathlib.Path(p) for p in args.shared])
+    page = page.replace("/*PAGE*/", minified(script, args.node))
     page = page.replace("ICON_DATA", pictures["icon.ico"])
     pathlib.Path(args.output).write_text(page, encoding="utf-8")
 
