@@ -31,9 +31,6 @@ NumberLocale systemNumberLocale() {
 
 namespace {
 
-constexpr int LeastPercent = 50;
-constexpr int MostPercent = 300;
-
 // Before any window with a title bar has been shown, what its frame is taken
 // to add: a little more than common desktops' title bars and borders, so that
 // the largest step still fits once the real frame is known.
@@ -134,7 +131,7 @@ int QtToolkit::mostPercent() const {
             break;
         }
     if (!on)
-        return MostPercent;
+        return MagnifyMostPercent;
     const QRect area = on->availableGeometry();
     const ScreenSize available{static_cast<double>(area.width()), static_cast<double>(area.height())};
     const QSize titled = titledFrame_.value_or(FrameGuess);
@@ -143,16 +140,16 @@ int QtToolkit::mostPercent() const {
         return largestFittingPercent(
             {layout.clientWidth / TwipsPerPixel, layout.clientHeight / TwipsPerPixel},
             {static_cast<double>(frame.width()), static_cast<double>(frame.height())}, available,
-            LeastPercent, MostPercent);
+            MagnifyLeastPercent, MagnifyMostPercent);
     };
-    int most = largest_ ? limitOf(*largest_) : MostPercent;
+    int most = largest_ ? limitOf(*largest_) : MagnifyMostPercent;
     for (QtFormWindow* window : windows_)
         most = std::min(most, limitOf(window->form().layout()));
     return most;
 }
 
 void QtToolkit::magnify(Magnify step) {
-    int percent = magnified(zoomPercent_, step, LeastPercent, MostPercent);
+    int percent = magnified(zoomPercent_, step, MagnifyLeastPercent, MagnifyMostPercent);
     // Never past the screen; and a zoom already past it (the screen changed)
     // is not taken down by a key that magnifies.
     if (step == Magnify::In)
