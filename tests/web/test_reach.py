@@ -329,7 +329,10 @@ def hit_squares(page, state, sides):
     assert any(box["tap"] for box in boxes), "%s: no tap area" % state
     over = overlapping_taps(boxes)
     assert not over, "%s: a tap area over another button's: %s" % (state, over)
-    sides.update({"%s: %s" % (state, name): side for name, side in page.js(HIT_SQUARES).items()})
+    found = page.js(HIT_SQUARES)
+    small = {name: side for name, side in found.items() if side < 24}
+    assert not small, "%s: reached from less than 24 x 24: %s" % (state, small)
+    sides.update({"%s: %s" % (state, name): side for name, side in found.items()})
 
 
 def test_every_hit_area_on_a_phone_holds_a_finger(open_page, tmp_path):
@@ -358,8 +361,6 @@ def test_every_hit_area_on_a_phone_holds_a_finger(open_page, tmp_path):
         wait_for(lambda: page.shown("Form2", "Shape1", 38), 30, "the run did not finish")
         hit_squares(page, "document 2 after the run", sides)
         print("hit squares at 360 x 640:", sides)
-        small = {name: side for name, side in sides.items() if side < 24}
-        assert not small, "reached from less than 24 x 24: %s" % small
         assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
