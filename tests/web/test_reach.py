@@ -247,44 +247,40 @@ def test_full_screen_keeps_the_document(open_page):
         assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
-# Every point of the open window (or the menu) and of the strip, sampled a
-# pixel apart, a quarter pixel off the half-pixel grid the program places
-# buttons on, so that no sample falls on an edge: the button a tap there
-# reaches (the topmost button or tap area that clicks it). For each shown
-# button, the side of the largest square of samples that reach it.
+# Round each shown button of the open window (or the menu) and of the strip,
+# as far as its area could reach, the points a pixel apart, a
+# quarter pixel off the half-pixel grid the program places buttons on in
+# their window, so that no sample falls on an edge: the side of the largest
+# square of samples where a tap reaches the button (the topmost element is
+# the button or a tap area that clicks it).
 HIT_SQUARES = """
     const owner = e => e && (e.button || e.closest('button'));
     const windowed = document.querySelector('dialog.window[open], .window.fallback');
-    const places = [windowed || document.querySelector('.client.main'), document.querySelector('#zoom')];
-    const best = new Map();
-    for (const place of places) {
-        const r = place.getBoundingClientRect();
-        const client = (windowed && windowed.querySelector('.client')) || place;
-        const c = client.getBoundingClientRect();
-        const x0 = r.left + ((c.left - r.left + 0.25) % 1 + 1) % 1, y0 = r.top + ((c.top - r.top + 0.25) % 1 + 1) % 1;
-        const columns = Math.floor(r.right - x0), rows = Math.floor(r.bottom - y0);
-        let above = new Map();
-        for (let j = 0; j < rows; j++) {
-            const row = new Map();
-            for (let i = 0; i < columns; i++) {
-                const b = owner(document.elementFromPoint(x0 + i, y0 + j));
-                if (!b) continue;
-                // The largest square of b's samples ending here.
-                const up = above.get(b) || [], left = row.get(b) || [];
-                const side = 1 + Math.min(up[i] || 0, left[i - 1] || 0, up[i - 1] || 0);
-                if (!row.has(b)) row.set(b, []);
-                row.get(b)[i] = side;
-                best.set(b, Math.max(best.get(b) || 0, side));
-            }
-            above = row;
-        }
-    }
+    const scope = [windowed || document.querySelector('.client.main'), document.querySelector('#zoom')];
     const sides = {};
     for (const b of document.querySelectorAll('button')) {
         const r = b.getBoundingClientRect();
-        if (!r.width || owner(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)) !== b) continue;
-        const name = (b.dataset.control || b.getAttribute('aria-label')) + (b.dataset.index ?? '');
-        sides[name] = best.get(b) || 0;
+        if (!r.width || !scope.some(s => s.contains(b)) ||
+            owner(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)) !== b)
+            continue;
+        const grid = (b.closest('#zoom') || (windowed || scope[0]).querySelector('.client') || scope[0])
+            .getBoundingClientRect();
+        // A square beside a small button's area is up to two squares from it.
+        const reach = r.width < 24 && r.height < 24 ? 52 : r.width < 24 || r.height < 24 ? 26 : 2;
+        const x0 = grid.left + 0.25 + Math.ceil(r.left - reach - grid.left);
+        const y0 = grid.top + 0.25 + Math.ceil(r.top - reach - grid.top);
+        const columns = Math.ceil(r.width) + 2 * reach, rows = Math.ceil(r.height) + 2 * reach;
+        let above = [], best = 0;
+        for (let j = 0; j < rows; j++) {
+            const row = [];
+            for (let i = 0; i < columns; i++) {
+                if (owner(document.elementFromPoint(x0 + i, y0 + j)) !== b) continue;
+                row[i] = 1 + Math.min(above[i] || 0, row[i - 1] || 0, above[i - 1] || 0);
+                best = Math.max(best, row[i]);
+            }
+            above = row;
+        }
+        sides[(b.dataset.control || b.getAttribute('aria-label')) + (b.dataset.index ?? '')] = best;
     }
     return sides;"""
 
