@@ -141,6 +141,10 @@ class Firefox:
         element = self.find(css)
         self.command("WebDriver:ElementClick", {"id": element[ELEMENT]})
 
+    def switch_to_frame(self, css):
+        """Scripts and clicks from now on in the frame's page."""
+        self.command("WebDriver:SwitchToFrame", {"element": self.find(css)[ELEMENT], "focus": True})
+
     def keys(self, key):
         """One key pressed and released, as the keyboard sends it (WebDriver's
         code points for special keys: \ue00c is Esc)."""

@@ -3,7 +3,8 @@
 
 """Firefox opens the same file: a headless screenshot of the page shows the
 menu, its dark blue panel and its light blue buttons; driven through its own
-remote protocol, it keeps the open document in full screen."""
+remote protocol, it reaches every button on a phone from a finger's square
+and keeps the open document in full screen."""
 
 import os
 import shutil
@@ -12,6 +13,7 @@ import subprocess
 from PIL import Image
 
 from marionette import Firefox
+from test_reach import HIT_SQUARES, TAP_BOXES, overlapping_taps
 from web_e2e import USABLE, selector, wait_for
 
 NAVY = (0, 0, 128)
@@ -100,3 +102,33 @@ def test_full_screen_keeps_the_document_in_firefox(page_file, tmp_path):
             clickable("after full screen ended " + state)
         assert js("return document.activeElement && !!document.activeElement.closest('dialog.window[open], #zoom')"), (
             "the keyboard was left behind the document")
+
+
+def test_hit_areas_on_a_phone_in_firefox(page_file, tmp_path):
+    """In a phone's 360 x 640 (an iframe of that size: Firefox's window does
+    not shrink so far), every button of the menu and of document 2 with its
+    second injection is reached from 24 x 24 pixels, and no tap area lies
+    over another button's: Firefox clips the areas by their outline."""
+    frame = tmp_path / "phone.html"
+    frame.write_text('<!doctype html><body style="margin:0"><iframe src="file://%s" width="360" height="640" '
+                     'style="border:0"></iframe>' % page_file, encoding="utf-8")
+    with Firefox(size=(800, 700)) as firefox:
+        firefox.navigate("file://%s" % frame)
+        firefox.switch_to_frame("iframe")
+        js = firefox.js
+        wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 60,
+                 "the menu never appeared")
+        assert js("return [innerWidth, innerHeight]") == [360, 640]
+        states = {"menu": js(HIT_SQUARES)}
+        firefox.click(selector("Form3", "Command2"))
+        wait_for(lambda: js("return !!document.querySelector('dialog.window[open] ' + arguments[0])",
+                            selector("Form2")), 10, "document 2 did not open")
+        firefox.click(selector("Form2", "Command1"))
+        wait_for(lambda: js("return !document.querySelector(arguments[0]).hidden", selector("Form2", "cmddroite2")),
+                 5, "no second injection")
+        states["document 2"] = js(HIT_SQUARES)
+        boxes = js(TAP_BOXES)
+        assert any(box["tap"] for box in boxes) and not overlapping_taps(boxes), overlapping_taps(boxes)
+        small = {state + ": " + name: side for state, sides in states.items() for name, side in sides.items()
+                 if side < 24}
+        assert "cmddroite2" in states["document 2"] and not small, "reached from less than 24 x 24: %s" % small
