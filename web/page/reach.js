@@ -84,16 +84,15 @@ function BremoraReach() {
     let best = null;
     let bestDistance = Infinity;
     for (const s of squaresBeside(r, least)) {
+      const d = Math.hypot(s.x + s.w / 2 - middle.x, s.y + s.h / 2 - middle.y);
+      if (d >= bestDistance) continue;
       if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) continue;
       const clear = boxes.every(function (o) {
         return o === box || apart(s, o) >= Math.max(0, apart(box, o)) / 2;
       }) && taken.every(function (t) { return !overlap(s, t); });
       if (!clear) continue;
-      const d = Math.hypot(s.x + s.w / 2 - middle.x, s.y + s.h / 2 - middle.y);
-      if (d < bestDistance) {
-        best = s;
-        bestDistance = d;
-      }
+      best = s;
+      bestDistance = d;
     }
     return best;
   }
