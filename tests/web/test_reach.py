@@ -4,8 +4,8 @@
 """What a pupil who does not use the mouse gets in Chromium: the screen
 reader's live region in the accessibility tree in every state, the strip in
 the keyboard's reach, the fatal report without a native modal window, a page
-that starts cleanly whatever arrives first, and a sideways swipe that never
-leaves the page."""
+that starts cleanly whatever arrives first, a sideways swipe that never
+leaves the page, and on a phone every button reached from a finger's square."""
 
 import time
 
@@ -245,3 +245,151 @@ def test_full_screen_keeps_the_document(open_page):
             wait_for(lambda: page.js(USABLE) == "ok", 5, "%s: %s" % (state, page.js(USABLE)))
         assert page.open_dialog() == "Form2"
         assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+# Round each shown button of the open window (or the menu) and of the strip,
+# as far as its area could reach, the points a pixel apart, a
+# quarter pixel off the half-pixel grid the program places buttons on in
+# their window, so that no sample falls on an edge: the side of the largest
+# square of samples where a tap reaches the button (the topmost element is
+# the button or a tap area that clicks it).
+HIT_SQUARES = """
+    const owner = e => e && (e.button || e.closest('button'));
+    const windowed = document.querySelector('dialog.window[open], .window.fallback');
+    const scope = [windowed || document.querySelector('.client.main'), document.querySelector('#zoom')];
+    const sides = {};
+    for (const b of document.querySelectorAll('button')) {
+        const r = b.getBoundingClientRect();
+        if (!r.width || !scope.some(s => s.contains(b)) ||
+            owner(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)) !== b)
+            continue;
+        const grid = (b.closest('#zoom') || (windowed || scope[0]).querySelector('.client') || scope[0])
+            .getBoundingClientRect();
+        // A square beside a small button's area is up to two squares from it.
+        const reach = r.width < 24 && r.height < 24 ? 52 : r.width < 24 || r.height < 24 ? 26 : 2;
+        const x0 = grid.left + 0.25 + Math.ceil(r.left - reach - grid.left);
+        const y0 = grid.top + 0.25 + Math.ceil(r.top - reach - grid.top);
+        const columns = Math.ceil(r.width) + 2 * reach, rows = Math.ceil(r.height) + 2 * reach;
+        let above = [], best = 0;
+        for (let j = 0; j < rows; j++) {
+            const row = [];
+            for (let i = 0; i < columns; i++) {
+                if (owner(document.elementFromPoint(x0 + i, y0 + j)) !== b) continue;
+                row[i] = 1 + Math.min(above[i] || 0, row[i - 1] || 0, above[i - 1] || 0);
+                best = Math.max(best, row[i]);
+            }
+            above = row;
+        }
+        sides[(b.dataset.control || b.getAttribute('aria-label')) + (b.dataset.index ?? '')] = best;
+    }
+    return sides;"""
+
+# Every shown tap area's boxes on the screen, from its outline (the last box
+# is the button's hole), and every shown button's box.
+TAP_BOXES = """
+    const boxes = [];
+    for (const t of document.querySelectorAll('.tap')) {
+        if (t.hidden || t.button.closest('[hidden]')) continue;
+        const r = t.getBoundingClientRect();
+        const found = Array.from(getComputedStyle(t).clipPath.matchAll(
+            /M ?([-\\d.]+) ([-\\d.]+) ?H ?([-\\d.]+) ?V ?([-\\d.]+) ?H ?[-\\d.]+ ?Z/g));
+        for (const m of found.slice(0, -1)) {
+            const [x, y, right, bottom] = m.slice(1).map(Number);
+            boxes.push({of: t.button.dataset.control, tap: true, x: r.left + x, y: r.top + y, w: right - x,
+                        h: bottom - y});
+        }
+    }
+    for (const b of document.querySelectorAll('.window button.ctl, .client.main button.ctl')) {
+        if (b.closest('[hidden]')) continue;
+        const r = b.getBoundingClientRect();
+        if (r.width) boxes.push({of: b.dataset.control, tap: false, x: r.left, y: r.top, w: r.width, h: r.height});
+    }
+    return boxes;"""
+
+
+def overlapping_taps(boxes):
+    """Pairs of a tap area's box and another button's box or tap area."""
+    found = []
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            if a["of"] == b["of"] or not (a["tap"] or b["tap"]):
+                continue
+            if a["x"] < b["x"] + b["w"] and b["x"] < a["x"] + a["w"] and a["y"] < b["y"] + b["h"] and \
+                    b["y"] < a["y"] + a["h"]:
+                found.append((a, b))
+    return found
+
+
+def hit_squares(page, state, sides):
+    boxes = page.js(TAP_BOXES)
+    assert any(box["tap"] for box in boxes), "%s: no tap area" % state
+    over = overlapping_taps(boxes)
+    assert not over, "%s: a tap area over another button's: %s" % (state, over)
+    found = page.js(HIT_SQUARES)
+    small = {name: side for name, side in found.items() if side < 24}
+    assert not small, "%s: reached from less than 24 x 24: %s" % (state, small)
+    sides.update({"%s: %s" % (state, name): side for name, side in found.items()})
+
+
+def test_every_hit_area_on_a_phone_holds_a_finger(open_page, tmp_path):
+    """At 360 x 640, on the menu and both documents, before, during and after
+    a run, every shown button is reached from a square of at least 24 x 24
+    CSS pixels, and no tap area lies over another's; a tap in the square
+    beside « >> », squeezed between « > » and « Commencer », clicks it."""
+    sides = {}
+    with open_page(size=(360, 640)) as page:
+        hit_squares(page, "menu", sides)
+        page.click("Form3", "Command1")
+        hit_squares(page, "document 1", sides)
+        for step in ("cmdserum", "cmdmaladie", "cmdexp"):
+            page.click("Form1", step)
+            hit_squares(page, "document 1 after " + step, sides)
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "document 1 did not close")
+        page.click("Form3", "Command2")
+        hit_squares(page, "document 2", sides)
+        page.click("Form2", "Command1")
+        hit_squares(page, "document 2 injected", sides)
+        outline_tap_areas(page, tmp_path / "phone-tap-areas.png")
+        tap_beside(page, "cmddroite2")
+        page.click("Form2", "cmdGO")
+        hit_squares(page, "document 2 running", sides)
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 30, "the run did not finish")
+        hit_squares(page, "document 2 after the run", sides)
+        print("hit squares at 360 x 640:", sides)
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def outline_tap_areas(page, path):
+    """A picture with every tap area filled in orange, to look at."""
+    page.js("document.querySelectorAll('.tap').forEach(t => t.style.background = 'rgba(255,128,0,0.6)')")
+    page.driver.save_screenshot(str(path))
+    page.js("document.querySelectorAll('.tap').forEach(t => t.style.background = '')")
+
+
+def tap_beside(page, name):
+    """A finger and a mouse on the far side of the button's area from it
+    (the square beside it) click it once each."""
+    point = page.js("""
+        const b = document.querySelector('[data-form=Form2] [data-control=' + arguments[0] + ']');
+        const r = b.getBoundingClientRect(), y = r.top + r.height / 2;
+        let x = r.left;
+        while (document.elementFromPoint(x - 1, y) && document.elementFromPoint(x - 1, y).button === b) x--;
+        return [x + 0.5, y, r.left];""", name)
+    assert point[2] - point[0] >= 20, "the area of %s reaches only %g px left of it" % (name, point[2] - point[0])
+    page.js("""
+        window.clicks = [];
+        document.addEventListener('click', (event) => {
+            const c = event.target.closest('[data-control]');
+            if (c) window.clicks.push(c.dataset.control);
+        }, {capture: true});""")
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    send = page.driver.execute_cdp_cmd
+    send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": point[0], "y": point[1]}]})
+    send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    for event in ("mousePressed", "mouseReleased"):
+        send("Input.dispatchMouseEvent", {"type": event, "x": point[0], "y": point[1], "button": "left",
+                                          "clickCount": 1})
+    wait_for(lambda: len(page.js("return window.clicks")) >= 2, 2, "no click beside %s" % name)
+    time.sleep(0.35)  # a second, late click would come by now
+    assert page.js("return window.clicks") == [name, name], "beside %s: %s" % (name, page.js("return window.clicks"))

@@ -117,20 +117,14 @@ function BremoraControls(page, text, measure, drawings, reach) {
     const shown = placed.filter(function (p) { return p.seen; }).map(function (p) { return p.box; });
     const width = parseFloat(record.client.style.width);
     const height = parseFloat(record.client.style.height);
+    const areas = reach.tapAreas(shown, TAP, width, height);
     buttons.forEach(function (c, i) {
-      const own = placed[i].box;
-      const others = shown.filter(function (o) { return o !== own; });
-      const box = placed[i].seen ? reach.tapBox(own, TAP, width, height, others) : null;
-      c.tap.hidden = !box;
-      if (!box) return;
+      const area = placed[i].seen ? areas[shown.indexOf(placed[i].box)] : null;
+      c.tap.hidden = !area;
+      if (!area) return;
+      const box = reach.around(area);
       setBoxStyle(c.tap, box.x, box.y, box.w, box.h);
-      // A hole where the button is, so that it shows itself pressed.
-      const l = own.x - box.x + "px ";
-      const t = own.y - box.y + "px";
-      const r = own.x + own.w - box.x + "px ";
-      const b = own.y + own.h - box.y + "px";
-      c.tap.style.clipPath = "polygon(evenodd, 0 0, 100% 0, 100% 100%, 0 100%, 0 0, " + l + t + ", " + r + t +
-                             ", " + r + b + ", " + l + b + ", " + l + t + ")";
+      c.tap.style.clipPath = reach.outline(area, placed[i].box, box);
     });
   }
 
