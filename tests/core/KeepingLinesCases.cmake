@@ -1,0 +1,67 @@
+# SPDX-FileCopyrightText: 2026 Bremora contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The drawings of lines and what they become at each scale, kept in one JSON
+# table that the page's Node tests read as well, turned into C++ initialisers
+# for the core's test: the core and the page's worker must draw them alike.
+# Usage: keeping_lines_cases(<table.json> <output.inc>)
+
+# Rows joined into one string; a table's row is `width` characters.
+function(joined_rows json out_rows out_width out_height)
+    set(rows "")
+    string(JSON height LENGTH "${json}" ${ARGN})
+    math(EXPR last "${height} - 1")
+    set(width 0)
+    if(height GREATER 0)
+        foreach(y RANGE ${last})
+            string(JSON row GET "${json}" ${ARGN} ${y})
+            string(LENGTH "${row}" width)
+            string(APPEND rows "${row}")
+        endforeach()
+    endif()
+    set(${out_rows} "${rows}" PARENT_SCOPE)
+    set(${out_width} ${width} PARENT_SCOPE)
+    set(${out_height} ${height} PARENT_SCOPE)
+endfunction()
+
+function(keeping_lines_cases table output)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    file(READ ${table} json)
+    set(text "// Made by KeepingLinesCases.cmake from keeping_lines.json: edit the table, not this.\n")
+
+    string(APPEND text "const PaletteEntry Palette[] = {\n")
+    string(JSON count LENGTH "${json}" palette)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON key MEMBER "${json}" palette ${i})
+        string(JSON r GET "${json}" palette "${key}" 0)
+        string(JSON g GET "${json}" palette "${key}" 1)
+        string(JSON b GET "${json}" palette "${key}" 2)
+        string(JSON a GET "${json}" palette "${key}" 3)
+        string(APPEND text "    {'${key}', {${r}, ${g}, ${b}, ${a}}},\n")
+    endforeach()
+    string(APPEND text "};\n\n")
+
+    string(APPEND text "const LinesCase Cases[] = {\n")
+    string(JSON count LENGTH "${json}" cases)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${json}" cases ${i} name)
+        string(JSON drawing GET "${json}" cases ${i} drawing)
+        string(JSON ratio GET "${json}" cases ${i} ratio)
+        string(JSON newWidth GET "${json}" cases ${i} size 0)
+        string(JSON newHeight GET "${json}" cases ${i} size 1)
+        joined_rows("${json}" rows width height drawings ${drawing})
+        string(JSON kind TYPE "${json}" cases ${i} expected)
+        if(kind STREQUAL "NULL")
+            set(expected "nullptr")
+        else()
+            joined_rows("${json}" expectedRows expectedWidth expectedHeight cases ${i} expected)
+            set(expected "\"${expectedRows}\"")
+        endif()
+        string(APPEND text "    {\"${name}\", \"${rows}\", ${width}, ${height}, ${ratio}, ${newWidth}, ${newHeight}, "
+                           "${expected}},\n")
+    endforeach()
+    string(APPEND text "};\n")
+    file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
+endfunction()
