@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -187,7 +188,25 @@ struct LinesCase {
     const char* expected; // nullptr: not a drawing of lines, or nothing to draw
 };
 
-#include "KeepingLinesCases.inc"
+struct AreaCase {
+    const char* name;
+    const char* drawing;
+    int width;
+    int height;
+    int newWidth;
+    int newHeight;
+    std::vector<std::uint8_t> expected; // RGBA bytes; none for an empty size
+};
+
+#include "ResampleCases.inc"
+
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<std::uint8_t> pixelsOf(const std::string& rows) {
     std::vector<std::uint8_t> rgba;
@@ -241,12 +260,27 @@ TEST_P(SharedLinesTableTest, DrawsAsTheTableSays) {
     EXPECT_EQ(rowsOf(out, c.newWidth), rowsOf(c.expected, c.newWidth));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SharedLinesTableTest, ::testing::ValuesIn(Cases), [](const auto& info) {
+std::string testName(const char* words) {
     std::string name;
-    for (const char* at = info.param.name; *at != '\0'; ++at)
+    for (const char* at = words; *at != '\0'; ++at)
         name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedLinesTableTest, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return testName(info.param.name); });
+
+class SharedAreaTableTest : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(SharedAreaTableTest, DrawsAsTheTableSays) {
+    const AreaCase& c = GetParam();
+    const std::vector<std::uint8_t> drawing = pixelsOf(c.drawing);
+    ASSERT_EQ(drawing.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    EXPECT_EQ(resampleByArea(drawing.data(), c.width, c.height, c.newWidth, c.newHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedAreaTableTest, ::testing::ValuesIn(AreaCases),
+                         [](const auto& info) { return testName(info.param.name); });
 
 // A photograph, where neighbouring rows and columns differ everywhere, is not
 // a drawing of lines: it is left to the area resampler.

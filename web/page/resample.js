@@ -5,7 +5,7 @@
 // for the page's worker, pixel for pixel: a drawing of lines (the grid, its
 // axes, the markers) keeps every line whole and sharp, as wide as a window's
 // lines at that scale; any other drawing (a photograph) is averaged by area.
-// tests/core/keeping_lines.json holds the cases both versions must draw
+// tests/core/resample_cases.json holds the cases both versions must draw
 // alike. Pure: works on RGBA arrays, so that it runs under Node.
 "use strict";
 

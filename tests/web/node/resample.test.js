@@ -56,7 +56,7 @@ test("the same size gives the same drawing; transparent pixels lend no colour", 
 
 // The table the core's test reads too: the page's worker draws every drawing
 // of lines pixel for pixel as the desktop does, and gives up where it does.
-const table = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "..", "core", "keeping_lines.json"), "utf8"));
+const table = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "..", "core", "resample_cases.json"), "utf8"));
 
 function pixelsOf(rows) {
   const rgba = [];
@@ -90,6 +90,17 @@ test("drawings of lines as the core draws them", async function (t) {
       const out = keepingLines(pixelsOf(drawing), width, drawing.length, c.ratio, c.size[0], c.size[1]);
       if (c.expected === null) assert.equal(out, null);
       else assert.deepEqual(rowsOf(out, c.size[0]), c.expected);
+    });
+  }
+});
+
+test("pictures by area as the core brings them to size", async function (t) {
+  assert.ok(table.byArea.length > 0, "the table has no case by area");
+  for (const c of table.byArea) {
+    await t.test(c.name, function () {
+      const drawing = table.drawings[c.drawing];
+      const out = resample(pixelsOf(drawing), drawing[0].length, drawing.length, c.size[0], c.size[1]);
+      assert.deepEqual(Array.from(out), c.expected.flat());
     });
   }
 });

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The drawings of lines and what they become at each scale, kept in one JSON
-# table that the page's Node tests read as well, turned into C++ initialisers
-# for the core's test: the core and the page's worker must draw them alike.
-# Usage: keeping_lines_cases(<table.json> <output.inc>)
+# Small drawings and what each becomes at a size, by the whole-line rule
+# (cases) and by area (byArea), kept in one JSON table that the page's Node
+# tests read as well, turned into C++ initialisers for the core's test: the
+# core and the page's worker must draw them alike.
+# Usage: resample_cases(<table.json> <output.inc>)
 
 # Rows joined into one string; a table's row is `width` characters.
 function(joined_rows json out_rows out_width out_height)
@@ -24,10 +25,10 @@ function(joined_rows json out_rows out_width out_height)
     set(${out_height} ${height} PARENT_SCOPE)
 endfunction()
 
-function(keeping_lines_cases table output)
+function(resample_cases table output)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
     file(READ ${table} json)
-    set(text "// Made by KeepingLinesCases.cmake from keeping_lines.json: edit the table, not this.\n")
+    set(text "// Made by ResampleCases.cmake from resample_cases.json: edit the table, not this.\n")
 
     string(APPEND text "const PaletteEntry Palette[] = {\n")
     string(JSON count LENGTH "${json}" palette)
@@ -61,6 +62,31 @@ function(keeping_lines_cases table output)
         endif()
         string(APPEND text "    {\"${name}\", \"${rows}\", ${width}, ${height}, ${ratio}, ${newWidth}, ${newHeight}, "
                            "${expected}},\n")
+    endforeach()
+    string(APPEND text "};\n\n")
+
+    # By area the colours are any: each row of the result is a JSON array of bytes.
+    string(APPEND text "const AreaCase AreaCases[] = {\n")
+    string(JSON count LENGTH "${json}" byArea)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${json}" byArea ${i} name)
+        string(JSON drawing GET "${json}" byArea ${i} drawing)
+        string(JSON newWidth GET "${json}" byArea ${i} size 0)
+        string(JSON newHeight GET "${json}" byArea ${i} size 1)
+        joined_rows("${json}" rows width height drawings ${drawing})
+        string(JSON rowCount LENGTH "${json}" byArea ${i} expected)
+        set(bytes "")
+        if(rowCount GREATER 0)
+            math(EXPR lastRow "${rowCount} - 1")
+            foreach(y RANGE ${lastRow})
+                string(JSON row GET "${json}" byArea ${i} expected ${y})
+                string(REGEX REPLACE "[][]" "" row "${row}")
+                string(APPEND bytes "${row}, ")
+            endforeach()
+        endif()
+        string(APPEND text "    {\"${name}\", \"${rows}\", ${width}, ${height}, ${newWidth}, ${newHeight}, "
+                           "{${bytes}}},\n")
     endforeach()
     string(APPEND text "};\n")
     file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
