@@ -267,6 +267,18 @@ def test_grid_sharp_at_a_fit(open_page, size, fit):
         assert_grid_sharp(page, fit, (size[0], seen_height(page)))
 
 
+def test_grid_sharp_without_a_worker(open_page):
+    """Where the engine has no canvas in a worker, the page draws the grid
+    itself, by the same rule: whole and sharp at a 1.25 fit."""
+    with open_page(size=(1024, 768), before_load="delete window.OffscreenCanvas;") as page:
+        page.click("Form3", "Command2")
+        grid_exact(page)
+        source = page.js("return document.querySelector('[data-control=quadrillage]').src")
+        assert source.startswith("data:"), "the grid was not drawn by the page: %s" % source[:40]
+        assert_grid_sharp(page, 1.25, (1024, seen_height(page)))
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
 def zoom_browser(page, size, density):
     """What the browser's own zoom does to a page: more screen pixels to a
     CSS pixel, and as many fewer CSS pixels in the viewport."""
