@@ -43,7 +43,7 @@ function(resample_cases table output)
     endforeach()
     string(APPEND text "};\n\n")
 
-    string(APPEND text "const LinesCase Cases[] = {\n")
+    string(APPEND text "const WholeLinesCase WholeLinesCases[] = {\n")
     string(JSON count LENGTH "${json}" cases)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})

@@ -177,7 +177,7 @@ struct PaletteEntry {
     std::array<std::uint8_t, 4> rgba;
 };
 
-struct LinesCase {
+struct WholeLinesCase {
     const char* name;
     const char* drawing; // rows joined, `width` characters each
     int width;
@@ -200,7 +200,7 @@ struct AreaCase {
 
 #include "ResampleCases.inc"
 
-void PrintTo(const LinesCase& c, std::ostream* os) {
+void PrintTo(const WholeLinesCase& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -244,10 +244,10 @@ std::string rowsOf(const char* joined, int width) {
     return rows;
 }
 
-class SharedLinesTableTest : public ::testing::TestWithParam<LinesCase> {};
+class SharedLinesTableTest : public ::testing::TestWithParam<WholeLinesCase> {};
 
 TEST_P(SharedLinesTableTest, DrawsAsTheTableSays) {
-    const LinesCase c = GetParam();
+    const WholeLinesCase c = GetParam();
     const std::vector<std::uint8_t> drawing = pixelsOf(c.drawing);
     ASSERT_EQ(drawing.size(), static_cast<std::size_t>(c.width) * c.height * 4);
     const std::vector<std::uint8_t> out =
@@ -267,7 +267,7 @@ std::string testName(const char* words) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SharedLinesTableTest, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Table, SharedLinesTableTest, ::testing::ValuesIn(WholeLinesCases),
                          [](const auto& info) { return testName(info.param.name); });
 
 class SharedAreaTableTest : public ::testing::TestWithParam<AreaCase> {};

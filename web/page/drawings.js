@@ -131,6 +131,11 @@ function BremoraDrawings(resampleFactory) {
       canvas.height = out.height;
       canvas.getContext("2d").putImageData(new ImageData(out.data, out.width, out.height), 0, 0);
       finish(job.key, canvas.toDataURL());
+    }, function () {
+      // A picture the engine cannot read: the nearest drawing stays, the rest go on.
+      busy = false;
+      current = null;
+      next();
     });
   }
 
