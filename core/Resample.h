@@ -31,7 +31,9 @@ namespace bremora {
 // `rgba` is the drawing at one screen pixel a picture pixel; the result is
 // newWidth * newHeight pixels. A drawing that is not made of lines (a
 // photograph, where neighbouring rows and columns differ everywhere) gives
-// nothing, for resampleByArea to bring to size instead.
+// nothing, for resampleByArea to bring to size instead. The page's worker
+// draws by the same rule in resample.js: tests/core/resample_cases.json holds
+// the drawings both must bring to size alike.
 std::vector<std::uint8_t> resampleKeepingLines(const std::uint8_t* rgba, int width, int height, double ratio,
                                                int newWidth, int newHeight);
 

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,6 +169,118 @@ TEST_P(LinesKeptTest, EveryLineWholeAndOfOneWidth) {
 INSTANTIATE_TEST_SUITE_P(Scales, LinesKeptTest,
                          ::testing::Values(0.5, 0.75, 1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 3.5, 4.0, 4.5, 5.0,
                                            5.5, 6.0));
+
+// The table of small drawings of lines the page's worker is tested against as
+// well (tests/web/node/resample.test.js): one character a pixel.
+struct PaletteEntry {
+    char key;
+    std::array<std::uint8_t, 4> rgba;
+};
+
+struct WholeLinesCase {
+    const char* name;
+    const char* drawing; // rows joined, `width` characters each
+    int width;
+    int height;
+    double ratio;
+    int newWidth;
+    int newHeight;
+    const char* expected; // nullptr: not a drawing of lines, or nothing to draw
+};
+
+struct AreaCase {
+    const char* name;
+    const char* drawing;
+    int width;
+    int height;
+    int newWidth;
+    int newHeight;
+    std::vector<std::uint8_t> expected; // RGBA bytes; none for an empty size
+};
+
+#include "ResampleCases.inc"
+
+void PrintTo(const WholeLinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<std::uint8_t> pixelsOf(const std::string& rows) {
+    std::vector<std::uint8_t> rgba;
+    for (char key : rows) {
+        const auto* entry = std::find_if(std::begin(Palette), std::end(Palette),
+                                         [&](const PaletteEntry& e) { return e.key == key; });
+        EXPECT_NE(entry, std::end(Palette)) << "no colour for '" << key << "'";
+        if (entry != std::end(Palette))
+            rgba.insert(rgba.end(), entry->rgba.begin(), entry->rgba.end());
+    }
+    return rgba;
+}
+
+// Back to one character a pixel, one row a line, for a readable difference.
+std::string rowsOf(const std::vector<std::uint8_t>& rgba, int width) {
+    std::string rows;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const auto* entry = std::find_if(std::begin(Palette), std::end(Palette), [&](const PaletteEntry& e) {
+            return std::equal(e.rgba.begin(), e.rgba.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i));
+        });
+        rows += entry != std::end(Palette) ? entry->key : '?';
+        if ((i / 4 + 1) % static_cast<std::size_t>(width) == 0)
+            rows += '\n';
+    }
+    return rows;
+}
+
+std::string rowsOf(const char* joined, int width) {
+    std::string rows;
+    for (std::size_t i = 0; joined[i] != '\0'; ++i) {
+        rows += joined[i];
+        if ((i + 1) % static_cast<std::size_t>(width) == 0)
+            rows += '\n';
+    }
+    return rows;
+}
+
+class SharedLinesTableTest : public ::testing::TestWithParam<WholeLinesCase> {};
+
+TEST_P(SharedLinesTableTest, DrawsAsTheTableSays) {
+    const WholeLinesCase c = GetParam();
+    const std::vector<std::uint8_t> drawing = pixelsOf(c.drawing);
+    ASSERT_EQ(drawing.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    const std::vector<std::uint8_t> out =
+        resampleKeepingLines(drawing.data(), c.width, c.height, c.ratio, c.newWidth, c.newHeight);
+    if (!c.expected) {
+        EXPECT_TRUE(out.empty());
+        return;
+    }
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(c.newWidth) * c.newHeight * 4);
+    EXPECT_EQ(rowsOf(out, c.newWidth), rowsOf(c.expected, c.newWidth));
+}
+
+std::string testName(const char* words) {
+    std::string name;
+    for (const char* at = words; *at != '\0'; ++at)
+        name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedLinesTableTest, ::testing::ValuesIn(WholeLinesCases),
+                         [](const auto& info) { return testName(info.param.name); });
+
+class SharedAreaTableTest : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(SharedAreaTableTest, DrawsAsTheTableSays) {
+    const AreaCase& c = GetParam();
+    const std::vector<std::uint8_t> drawing = pixelsOf(c.drawing);
+    ASSERT_EQ(drawing.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+    EXPECT_EQ(resampleByArea(drawing.data(), c.width, c.height, c.newWidth, c.newHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SharedAreaTableTest, ::testing::ValuesIn(AreaCases),
+                         [](const auto& info) { return testName(info.param.name); });
 
 // A photograph, where neighbouring rows and columns differ everywhere, is not
 // a drawing of lines: it is left to the area resampler.

@@ -169,8 +169,60 @@ def grid_exact(page):
                              ".dataset.exact === 'yes'"), 30, "the grid was never drawn for its size")
 
 
+def line_width_at(scale):
+    """The width of a window's lines at a scale, as the program draws them:
+    whole pixels, at least one."""
+    return max(1, math.floor(scale + 0.5))
+
+
+def sharp_lines(pixels, background):
+    """The lines met along a run of screenshot pixels, as (start, width):
+    black runs on the background. Any other colour is a grey, blurred edge."""
+    lines = []
+    for at, colour in enumerate(pixels):
+        assert colour in (background, (0, 0, 0)), "a grey pixel %s at %d" % (colour, at)
+        if colour == (0, 0, 0):
+            if lines and lines[-1][0] + lines[-1][1] == at:
+                lines[-1] = (lines[-1][0], lines[-1][1] + 1)
+            else:
+                lines.append((at, 1))
+    return lines
+
+
+def assert_grid_sharp(page, scale, seen):
+    """Every grid line of document 2 as drawn, across one row and down one
+    column of its first `seen` (width, height) pixels: black, exactly as wide
+    as a window's lines at the scale (its axes twice), the background right
+    after it, near its place in the picture."""
+    page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
+            " if (e.dataset.control !== 'quadrillage') e.style.visibility = 'hidden'; })")
+    shot = Image.open(io.BytesIO(page.element("Form2", "quadrillage").screenshot_as_png)).convert("RGB")
+    page.js("document.querySelectorAll('[data-form=Form2] [data-control]').forEach(e => {"
+            " e.style.visibility = ''; })")
+    width, height = min(shot.width, seen[0]), min(shot.height, seen[1])
+    line = line_width_at(scale)
+    # Between the axis and the first line, and between two rows of the grid.
+    y, x = round(150 * scale), round((34 + 31 * 5 + 15) * scale)
+    background = shot.getpixel((round(20 * scale), y))
+    for name, pixels, places, axis_first in (
+            ("across", [shot.getpixel((i, y)) for i in range(width)], [2] + [34 + 31 * k for k in range(19)], True),
+            ("down", [shot.getpixel((x, i)) for i in range(height)], [32, 65, 100, 133, 166, 200, 233, 266, 299, 332],
+             False)):
+        lines = sharp_lines(pixels, background)
+        if lines and lines[-1][0] + lines[-1][1] == len(pixels):  # cut by the edge of what shows
+            lines.pop()
+        assert len(lines) >= 5, "%d lines %s at %g" % (len(lines), name, scale)
+        for k, (start, drawn) in enumerate(lines):
+            axis = (k == 0) if axis_first else (k == len(places) - 1)
+            assert drawn == (2 * line if axis else line), "line %d %s is %d px at %g: %s" % (
+                k, name, drawn, scale, lines)
+            assert abs(start - places[k] * scale) <= 1, "line %d %s at %d, not %g" % (
+                k, name, start, places[k] * scale)
+
+
 def test_grid_even_at_every_magnified_step(open_page):
-    """Over a 1.25 fit every step « A+ » reaches draws the grid's lines of one width."""
+    """Over a 1.25 fit every step « A+ » reaches draws the grid's lines of one
+    width, whole pixels and sharp."""
     with open_page(size=(1024, 768)) as page:
         page.click("Form3", "Command2")
         for step, scale in enumerate(STEPS_OVER_1_25):
@@ -191,6 +243,40 @@ def test_grid_even_at_every_magnified_step(open_page):
             widths = grid_lines(page, scale, seen)
             assert len(widths) >= 5, "the grid shows %d vertical lines at %g" % (len(widths), scale)
             assert max(widths) - min(widths) <= 0.25, "the grid's lines differ at %g: %s" % (scale, widths)
+            assert_grid_sharp(page, scale, (seen, seen_height(page)))
+
+
+def seen_height(page):
+    """How much of the grid's height shows in the window, scrolled to its top."""
+    return page.js("const r = document.querySelector('[data-control=quadrillage]').getBoundingClientRect();"
+                   "const w = document.querySelector('.window').getBoundingClientRect();"
+                   "return Math.floor(Math.min(r.bottom, w.bottom - 20, innerHeight) - r.top)")
+
+
+# Viewports whose fit draws the grid between the drawings the page carries.
+SHARP_FITS = [((1041, 810), 1.5), ((1692, 1339), 2.5)]
+
+
+@pytest.mark.parametrize("size,fit", SHARP_FITS, ids=["fit %g" % fit for _, fit in SHARP_FITS])
+def test_grid_sharp_at_a_fit(open_page, size, fit):
+    """At fits between the page's own drawings, the grid's lines are whole and sharp."""
+    with open_page(size=size) as page:
+        assert abs(page.scale() - fit) < 1e-9, "the fit is %g at %s" % (page.scale(), size)
+        page.click("Form3", "Command2")
+        grid_exact(page)
+        assert_grid_sharp(page, fit, (size[0], seen_height(page)))
+
+
+def test_grid_sharp_without_a_worker(open_page):
+    """Where the engine has no canvas in a worker, the page draws the grid
+    itself, by the same rule: whole and sharp at a 1.25 fit."""
+    with open_page(size=(1024, 768), before_load="delete window.OffscreenCanvas;") as page:
+        page.click("Form3", "Command2")
+        grid_exact(page)
+        source = page.js("return document.querySelector('[data-control=quadrillage]').src")
+        assert source.startswith("data:"), "the grid was not drawn by the page: %s" % source[:40]
+        assert_grid_sharp(page, 1.25, (1024, seen_height(page)))
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
 def zoom_browser(page, size, density):

@@ -275,7 +275,7 @@ function BremoraControls(page, text, measure, drawings, reach) {
   // times the screen's own density), among those the page carries, declared
   // at the density that makes it show at the picture's size times the scale.
   // Between those densities a drawing with lines that must stay even (the
-  // grid, the markers) is resampled by area to the exact screen size.
+  // grid, the markers) is redrawn to the exact screen size with whole lines.
   function drawingFor(file, ratio) {
     const dense = BremoraAssets.dense[file];
     const density = dense && ratio > 1 + 1e-6 ? 2 : 1;

@@ -3,8 +3,10 @@
 
 // The drawings whose lines must stay even (the grid, the markers) brought to
 // the exact size of the screen's pixels at a scale, off the page's own thread:
-// resampling the grid takes up to a second on a slow tablet, which would
-// freeze the page if done where it draws. A worker made from the page's own
+// a drawing of lines is redrawn from its plain drawing with every line whole
+// and sharp, as the desktop does; any other picture is resampled by area
+// from its denser drawing. That takes long enough on a slow tablet to freeze
+// the page if done where it draws, so a worker made from the page's own
 // resampling code (a Blob URL, so that it works from a file) does the work;
 // where the engine has no worker with a canvas, the page does it itself, one
 // drawing a task. Drawings are made ahead, for the scale shown and the steps
@@ -19,30 +21,49 @@ function BremoraDrawings(resampleFactory) {
   const queue = [];
   let busy = false;
 
-  // A drawing's new size: its picture's size (the drawing's over its
-  // density) times the screen pixels a picture pixel covers.
-  function sizeAt(image, job) {
-    return { width: Math.max(1, Math.round(image.width / job.density * job.ratio)),
-             height: Math.max(1, Math.round(image.height / job.density * job.ratio)) };
+  // The drawing for a job, as RGBA pixels and their size, from pictures
+  // read by `pixelsOf` (a source in, a promise of {data, width, height}
+  // out): whole lines from the plain drawing, or else by area from the
+  // drawing the job names.
+  function redraw(resampler, job, pixelsOf) {
+    // A drawing's new size: its picture's size (the drawing's over its
+    // density) times the screen pixels a picture pixel covers.
+    function sizeAt(image, density, ratio) {
+      return { width: Math.max(1, Math.round(image.width / density * ratio)),
+               height: Math.max(1, Math.round(image.height / density * ratio)) };
+    }
+    return pixelsOf(job.plain).then(function (plain) {
+      const size = sizeAt(plain, 1, job.ratio);
+      const lines = resampler.keepingLines(plain.data, plain.width, plain.height, job.ratio, size.width,
+                                           size.height);
+      if (lines) return { data: lines, width: size.width, height: size.height };
+      return pixelsOf(job.source).then(function (drawing) {
+        const at = sizeAt(drawing, job.density, job.ratio);
+        return { data: resampler.resample(drawing.data, drawing.width, drawing.height, at.width, at.height),
+                 width: at.width, height: at.height };
+      });
+    });
   }
 
-  // Runs in the worker: the source picture as a data URL in, the drawing
-  // at its new size out as a PNG.
-  function workerMain(factory, sizeAt) {
-    const resample = factory().resample;
-    self.onmessage = function (event) {
-      const job = event.data;
-      fetch(job.source).then(function (response) {
+  // Runs in the worker: the job's pictures as data URLs in, the drawing at
+  // its new size out as a PNG.
+  function workerMain(factory, redraw) {
+    const resampler = factory();
+    function pixelsOf(source) {
+      return fetch(source).then(function (response) {
         return response.blob();
       }).then(createImageBitmap).then(function (bitmap) {
-        const from = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = from.getContext("2d");
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
         context.drawImage(bitmap, 0, 0);
-        const size = sizeAt(bitmap, job);
-        const out = resample(context.getImageData(0, 0, bitmap.width, bitmap.height).data, bitmap.width,
-                             bitmap.height, size.width, size.height);
-        const to = new OffscreenCanvas(size.width, size.height);
-        to.getContext("2d").putImageData(new ImageData(out, size.width, size.height), 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      });
+    }
+    self.onmessage = function (event) {
+      const job = event.data;
+      redraw(resampler, job, pixelsOf).then(function (out) {
+        const to = new OffscreenCanvas(out.width, out.height);
+        to.getContext("2d").putImageData(new ImageData(out.data, out.width, out.height), 0, 0);
         return to.convertToBlob();
       }).then(function (blob) {
         self.postMessage({ key: job.key, blob: blob });
@@ -55,8 +76,8 @@ function BremoraDrawings(resampleFactory) {
   let worker = null;
   try {
     if (typeof Worker === "function" && typeof OffscreenCanvas === "function" && URL.createObjectURL) {
-      const source = resampleFactory + "\n(" + workerMain + ")(" + resampleFactory.name +
-        ", " + sizeAt + ");\n";
+      // The functions themselves, not their names, which the build may shorten.
+      const source = "(" + workerMain + ")(" + resampleFactory + ", " + redraw + ");\n";
       worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
       worker.onmessage = function (event) {
         const blob = event.data.blob;
@@ -88,23 +109,34 @@ function BremoraDrawings(resampleFactory) {
   }
 
   // The page's own way: one drawing in one task, after the page has drawn.
+  function pixelsHere(source) {
+    return new Promise(function (resolve, reject) {
+      const img = new Image();
+      img.onload = function () {
+        const canvas = document.createElement("canvas");
+        canvas.width = img.naturalWidth;
+        canvas.height = img.naturalHeight;
+        const context = canvas.getContext("2d");
+        context.drawImage(img, 0, 0);
+        resolve(context.getImageData(0, 0, canvas.width, canvas.height));
+      };
+      img.onerror = reject;
+      img.src = source;
+    });
+  }
   function drawHere(job) {
-    const img = new Image();
-    img.onload = function () {
+    redraw(resampleFactory(), job, pixelsHere).then(function (out) {
       const canvas = document.createElement("canvas");
-      canvas.width = img.naturalWidth;
-      canvas.height = img.naturalHeight;
-      const context = canvas.getContext("2d");
-      context.drawImage(img, 0, 0);
-      const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
-      const size = sizeAt(canvas, job);
-      const out = resampleFactory().resample(pixels.data, canvas.width, canvas.height, size.width, size.height);
-      canvas.width = size.width;
-      canvas.height = size.height;
-      context.putImageData(new ImageData(out, size.width, size.height), 0, 0);
+      canvas.width = out.width;
+      canvas.height = out.height;
+      canvas.getContext("2d").putImageData(new ImageData(out.data, out.width, out.height), 0, 0);
       finish(job.key, canvas.toDataURL());
-    };
-    img.src = job.source;
+    }, function () {
+      // A picture the engine cannot read: the nearest drawing stays, the rest go on.
+      busy = false;
+      current = null;
+      next();
+    });
   }
 
   function next() {
@@ -132,7 +164,8 @@ function BremoraDrawings(resampleFactory) {
     }
     if (current && current.key === key) return;
     const at = queue.findIndex(function (job) { return job.key === key; });
-    const job = at >= 0 ? queue.splice(at, 1)[0] : { key: key, source: source, density: density, ratio: ratio };
+    const job = at >= 0 ? queue.splice(at, 1)[0]
+      : { key: key, plain: BremoraAssets.pictures[file], source: source, density: density, ratio: ratio };
     if (urgent) queue.unshift(job);
     else queue.push(job);
     next();

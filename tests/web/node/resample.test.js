@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Resampling by area keeps the ink of every line of a grid the same at any size.
+// Resampling by area keeps the ink of every line of a grid the same at any
+// size; a drawing of lines is drawn exactly as the desktop's core draws it.
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { resample } = require("../../../web/page/resample.js")();
+const path = require("node:path");
+const fs = require("node:fs");
+const { resample, keepingLines } = require("../../../web/page/resample.js")();
 
 // A white strip `width` pixels wide with a black line `line` pixels wide every `every` pixels.
 function grid(width, every, line) {
@@ -49,4 +52,55 @@ test("the same size gives the same drawing; transparent pixels lend no colour", 
   const half = resample(source, 2, 2, 1, 1);
   // Red and the blue-grey share the colour; the transparent half only lowers the opacity.
   assert.deepEqual(Array.from(half), [133, 10, 15, 128]);
+});
+
+// The table the core's test reads too: the page's worker draws every drawing
+// of lines pixel for pixel as the desktop does, and gives up where it does.
+const table = JSON.parse(fs.readFileSync(path.join(__dirname, "..", "..", "core", "resample_cases.json"), "utf8"));
+
+function pixelsOf(rows) {
+  const rgba = [];
+  for (const row of rows)
+    for (const key of row) {
+      assert.ok(key in table.palette, "no colour for '" + key + "'");
+      rgba.push(...table.palette[key]);
+    }
+  return new Uint8ClampedArray(rgba);
+}
+
+function rowsOf(rgba, width) {
+  const keys = Object.keys(table.palette);
+  const rows = [];
+  for (let i = 0; i < rgba.length; i += 4) {
+    if (i % (width * 4) === 0) rows.push("");
+    const key = keys.find(function (k) {
+      return table.palette[k].every(function (v, c) { return rgba[i + c] === v; });
+    });
+    rows[rows.length - 1] += key === undefined ? "?" : key;
+  }
+  return rows;
+}
+
+test("drawings of lines as the core draws them", async function (t) {
+  assert.ok(table.cases.length > 0, "the table has no case");
+  for (const c of table.cases) {
+    await t.test(c.name, function () {
+      const drawing = table.drawings[c.drawing];
+      const width = drawing[0].length;
+      const out = keepingLines(pixelsOf(drawing), width, drawing.length, c.ratio, c.size[0], c.size[1]);
+      if (c.expected === null) assert.equal(out, null);
+      else assert.deepEqual(rowsOf(out, c.size[0]), c.expected);
+    });
+  }
+});
+
+test("pictures by area as the core brings them to size", async function (t) {
+  assert.ok(table.byArea.length > 0, "the table has no case by area");
+  for (const c of table.byArea) {
+    await t.test(c.name, function () {
+      const drawing = table.drawings[c.drawing];
+      const out = resample(pixelsOf(drawing), drawing[0].length, drawing.length, c.size[0], c.size[1]);
+      assert.deepEqual(Array.from(out), c.expected.flat());
+    });
+  }
 });
