@@ -1,116 +1,98 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The two rules behind the zoom keys, as tables: which key press asks for
-// which zoom on the keyboards French pupils use (as Qt reports the press under
-// X: the character the layout gives, the key's XKB keycode), and the largest
-// step at which a window fits a screen.
+// Two rules of the magnify keys, as tables: how a Qt key event reads as the
+// core's key press (the character from Qt's key, the place from the native
+// code of the platform's kind), and the largest step at which a window fits a
+// screen. Which press magnifies is the core's rule, tested there.
 
+#include "QtKeyPress.h"
 #include "Scale.h"
-#include "ZoomKeys.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
-#include <optional>
+#include <cstdint>
 
 using namespace bremora;
-
-Q_DECLARE_METATYPE(std::optional<bremora::Magnify>)
 
 namespace {
 
 // XKB keycodes of the keys the rows press.
-constexpr std::uint32_t Digit1 = 10, Digit6 = 15, Digit0 = 19, AfterDigit0 = 20, BeforeBackspace = 21,
-                        BesideEnter = 48, BesideRightShift = 61, KeypadMinus = 82, KeypadPlus = 86,
+constexpr std::uint32_t Digit6 = 15, Digit0 = 19, AfterDigit0 = 20, BeforeBackspace = 21, BesideEnter = 48,
                         KeypadZero = 90;
 
-constexpr std::optional<Magnify> None = std::nullopt;
-
-struct Press {
+struct Event {
     int key;
+    Qt::KeyboardModifiers modifiers;
     std::uint32_t code;
-    bool shift = false;
-    bool keypad = false;
-    bool control = true;
-    bool alt = false;
     NativeKeyCodes codes = NativeKeyCodes::Xkb;
 };
 
-ZoomKeyPress pressOf(const Press& p) {
-    ZoomKeyPress press;
-    press.key = p.key;
-    press.control = p.control;
-    press.shift = p.shift;
-    press.alt = p.alt;
-    press.keypad = p.keypad;
-    press.nativeScanCode = p.code;
-    press.codes = p.codes;
-    return press;
-}
+struct Press {
+    char32_t character;
+    KeyPlace place;
+    bool control = true;
+    bool alt = false;
+};
+
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers CtrlKeypad = Qt::ControlModifier | Qt::KeypadModifier;
 
 } // namespace
 
+Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(Press)
 
 class ZoomRulesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void keysOnFrenchKeyboards_data() {
+    void keyEventsReadAsPresses_data() {
+        QTest::addColumn<Event>("event");
         QTest::addColumn<Press>("press");
-        QTest::addColumn<std::optional<Magnify>>("action");
-        auto row = [](const char* name, Press press, std::optional<Magnify> action) {
-            QTest::newRow(name) << press << action;
-        };
-        // AZERTY France: "à" and "0" share the 0 key; "=" and "+" the key before Backspace.
-        row("fr à resets", {Qt::Key_Agrave, Digit0}, Magnify::Reset);
-        row("fr shift+à is 0, resets", {Qt::Key_0, Digit0, true}, Magnify::Reset);
-        row("fr = magnifies", {Qt::Key_Equal, BeforeBackspace}, Magnify::In);
-        row("fr + magnifies", {Qt::Key_Plus, BeforeBackspace, true}, Magnify::In);
-        row("fr - on the 6 key reduces", {Qt::Key_Minus, Digit6}, Magnify::Out);
-        row("fr ) after the 0 key is no zoom", {Qt::Key_ParenRight, AfterDigit0}, None);
-        row("fr ù elsewhere is no zoom", {Qt::Key_Ugrave, BesideEnter}, None);
-        row("fr à without Ctrl", {Qt::Key_Agrave, Digit0, false, false, false}, None);
-        row("fr AltGr+à (@) is no zoom", {Qt::Key_At, Digit0, false, false, true, true}, None);
-        row("keypad - reduces", {Qt::Key_Minus, KeypadMinus, false, true}, Magnify::Out);
-        row("keypad + magnifies", {Qt::Key_Plus, KeypadPlus, false, true}, Magnify::In);
-        row("keypad 0 resets", {Qt::Key_0, KeypadZero, false, true}, Magnify::Reset);
-        row("keypad 0 without Num Lock is no zoom", {Qt::Key_Insert, KeypadZero, false, true}, None);
-        // AZERTY Belgium: "-" where US has "=", "=" and "+" beside the right Shift.
-        row("be à resets", {Qt::Key_Agrave, Digit0}, Magnify::Reset);
-        row("be - before Backspace reduces", {Qt::Key_Minus, BeforeBackspace}, Magnify::Out);
-        row("be = magnifies", {Qt::Key_Equal, BesideRightShift}, Magnify::In);
-        row("be + magnifies", {Qt::Key_Plus, BesideRightShift, true}, Magnify::In);
-        // Swiss French: "=" is Shift+0, "+" is Shift+1, "-" beside the right Shift.
-        row("ch 0 resets", {Qt::Key_0, Digit0}, Magnify::Reset);
-        row("ch shift+0 is =, magnifies", {Qt::Key_Equal, Digit0, true}, Magnify::In);
-        row("ch shift+1 is +, magnifies", {Qt::Key_Plus, Digit1, true}, Magnify::In);
-        row("ch - reduces", {Qt::Key_Minus, BesideRightShift}, Magnify::Out);
-        row("ch ' after the 0 key is no zoom", {Qt::Key_Apostrophe, AfterDigit0}, None);
-        row("ch dead ^ where US has =", {Qt::Key_Dead_Circumflex, BeforeBackspace}, Magnify::In);
-        // Canadian French: the US places.
-        row("ca 0 resets", {Qt::Key_0, Digit0}, Magnify::Reset);
-        row("ca - reduces", {Qt::Key_Minus, AfterDigit0}, Magnify::Out);
-        row("ca = magnifies", {Qt::Key_Equal, BeforeBackspace}, Magnify::In);
-        row("ca + magnifies", {Qt::Key_Plus, BeforeBackspace, true}, Magnify::In);
-        // No native codes (offscreen): the character alone.
-        row("no codes: à resets", {Qt::Key_Agrave, 0, false, false, true, false, NativeKeyCodes::None},
-            Magnify::Reset);
-        row("no codes: = magnifies", {Qt::Key_Equal, 0, false, false, true, false, NativeKeyCodes::None},
-            Magnify::In);
-        row("no codes: dead ^ is no zoom",
-            {Qt::Key_Dead_Circumflex, 0, false, false, true, false, NativeKeyCodes::None}, None);
-        // Windows' scan codes: "à" on the 0 key.
-        row("windows à resets", {Qt::Key_Agrave, 0x0B, false, false, true, false, NativeKeyCodes::Windows},
-            Magnify::Reset);
-        row("windows ù is no zoom",
-            {Qt::Key_Ugrave, 0x28, false, false, true, false, NativeKeyCodes::Windows}, None);
+        auto row = [](const char* name, Event event, Press press) { QTest::newRow(name) << event << press; };
+        row("à on the 0 key", {Qt::Key_Agrave, Ctrl, Digit0}, {U'À', KeyPlace::TopRowZero});
+        row("Shift+à types 0", {Qt::Key_0, CtrlShift, Digit0}, {U'0', KeyPlace::TopRowZero});
+        row(") after the 0 key", {Qt::Key_ParenRight, Ctrl, AfterDigit0}, {U')', KeyPlace::TopRowMinus});
+        row("= before Backspace", {Qt::Key_Equal, Ctrl, BeforeBackspace}, {U'=', KeyPlace::TopRowEqual});
+        row("- on the 6 key", {Qt::Key_Minus, Ctrl, Digit6}, {U'-', KeyPlace::Elsewhere});
+        row("ù beside Enter", {Qt::Key_Ugrave, Ctrl, BesideEnter}, {U'Ù', KeyPlace::Elsewhere});
+        row("a dead ^ types nothing", {Qt::Key_Dead_Circumflex, Ctrl, BeforeBackspace},
+            {0, KeyPlace::TopRowEqual});
+        row("keypad 0", {Qt::Key_0, CtrlKeypad, KeypadZero}, {U'0', KeyPlace::Keypad});
+        row("keypad 0 without Num Lock types nothing", {Qt::Key_Insert, CtrlKeypad, KeypadZero},
+            {0, KeyPlace::Keypad});
+        row("without Ctrl", {Qt::Key_Agrave, Qt::NoModifier, Digit0}, {U'À', KeyPlace::TopRowZero, false});
+        row("AltGr", {Qt::Key_At, Ctrl | Qt::GroupSwitchModifier, Digit0},
+            {U'@', KeyPlace::TopRowZero, true, true});
+        row("Alt", {Qt::Key_Agrave, Ctrl | Qt::AltModifier, Digit0},
+            {U'À', KeyPlace::TopRowZero, true, true});
+        row("Meta", {Qt::Key_Agrave, Ctrl | Qt::MetaModifier, Digit0},
+            {U'À', KeyPlace::TopRowZero, true, true});
+        row("no native codes: place unknown", {Qt::Key_Agrave, Ctrl, 0, NativeKeyCodes::None},
+            {U'À', KeyPlace::Unknown});
+        row("a code of 0: place unknown", {Qt::Key_Agrave, Ctrl, 0}, {U'À', KeyPlace::Unknown});
+        row("Windows: à on the 0 key", {Qt::Key_Agrave, Ctrl, 0x0B, NativeKeyCodes::Windows},
+            {U'À', KeyPlace::TopRowZero});
+        row("Windows: - after it", {Qt::Key_Minus, Ctrl, 0x0C, NativeKeyCodes::Windows},
+            {U'-', KeyPlace::TopRowMinus});
+        row("Windows: = before Backspace", {Qt::Key_Equal, Ctrl, 0x0D, NativeKeyCodes::Windows},
+            {U'=', KeyPlace::TopRowEqual});
+        row("Windows: XKB's 0 key is elsewhere", {Qt::Key_9, Ctrl, Digit0, NativeKeyCodes::Windows},
+            {U'9', KeyPlace::Elsewhere});
     }
 
-    void keysOnFrenchKeyboards() {
+    void keyEventsReadAsPresses() {
+        QFETCH(Event, event);
         QFETCH(Press, press);
-        QFETCH(std::optional<Magnify>, action);
-        QCOMPARE(zoomKeyAction(pressOf(press)), action);
+        const QKeyEvent qtEvent(QEvent::KeyPress, event.key, event.modifiers, event.code, 0, 0);
+        const KeyPress read = keyPressOf(qtEvent, event.codes);
+        QCOMPARE(static_cast<int>(read.character), static_cast<int>(press.character));
+        QCOMPARE(static_cast<int>(read.place), static_cast<int>(press.place));
+        QCOMPARE(read.control, press.control);
+        QCOMPARE(read.alt, press.alt);
     }
 
     void platformsGiveTheirCodes() {
