@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Two rules of the magnify keys, as tables: how a Qt key event reads as the
-// core's key press (the character from Qt's key, the place from the native
-// code of the platform's kind), and the largest step at which a window fits a
-// screen. Which press magnifies is the core's rule, tested there.
+// How a Qt key event reads as the core's key press: the character from Qt's
+// key, the place from the native code of the platform's kind, Ctrl and Alt.
+// Which press magnifies is the core's rule, tested there.
 
 #include "QtKeyPress.h"
-#include "Scale.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -45,7 +43,7 @@ constexpr Qt::KeyboardModifiers CtrlKeypad = Qt::ControlModifier | Qt::KeypadMod
 Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(Press)
 
-class ZoomRulesTest : public QObject {
+class QtKeyPressTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -101,44 +99,7 @@ class ZoomRulesTest : public QObject {
         QCOMPARE(nativeKeyCodesOf("windows"), NativeKeyCodes::Windows);
         QCOMPARE(nativeKeyCodesOf("offscreen"), NativeKeyCodes::None);
     }
-
-    void largestStepThatFits_data() {
-        QTest::addColumn<QSizeF>("client");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<QSize>("area");
-        QTest::addColumn<int>("percent");
-        // The windows' client areas at 100 %, twips / 15.
-        const QSizeF document2(9735 / 15.0, 7515 / 15.0);
-        const QSizeF document1(8790 / 15.0, 6645 / 15.0);
-        const QSizeF menu(6510 / 15.0, 2925 / 15.0);
-        auto row = [](const char* name, QSizeF client, QSize frame, QSize area, int percent) {
-            QTest::newRow(name) << client << frame << area << percent;
-        };
-        row("document 2 on 1920x1080, no frame", document2, {0, 0}, {1920, 1080}, 200);
-        row("document 2 on 1920x1080, a title bar", document2, {2, 21}, {1920, 1080}, 200);
-        row("document 2 beside a 40-px panel, frame guessed", document2, {8, 40}, {1920, 1040}, 175);
-        row("document 2 on a 1366x768 laptop", document2, {2, 21}, {1366, 768}, 125);
-        row("document 1 on 1920x1080", document1, {0, 0}, {1920, 1080}, 225);
-        row("the menu alone on 1920x1080", menu, {0, 0}, {1920, 1080}, 300);
-        row("document 2 on 3840x2160: the most", document2, {2, 21}, {3840, 2160}, 300);
-        row("document 2 exactly at 200 %", document2, {0, 0}, {1298, 1002}, 200);
-        row("document 2 a pixel short of 200 %", document2, {0, 0}, {1298, 1001}, 175);
-        row("the frame counts", document2, {2, 21}, {1300, 1022}, 175);
-        row("too narrow for 100 %", document2, {0, 0}, {640, 480}, 75);
-        row("nothing fits: the least", document2, {0, 0}, {320, 240}, 50);
-    }
-
-    void largestStepThatFits() {
-        QFETCH(QSizeF, client);
-        QFETCH(QSize, frame);
-        QFETCH(QSize, area);
-        QFETCH(int, percent);
-        const ScreenSize window{client.width(), client.height()};
-        const ScreenSize frameSize{static_cast<double>(frame.width()), static_cast<double>(frame.height())};
-        const ScreenSize screen{static_cast<double>(area.width()), static_cast<double>(area.height())};
-        QCOMPARE(largestFittingPercent(window, frameSize, screen, 50, 300), percent);
-    }
 };
 
-QTEST_APPLESS_MAIN(ZoomRulesTest)
-#include "ZoomRulesTest.moc"
+QTEST_APPLESS_MAIN(QtKeyPressTest)
+#include "QtKeyPressTest.moc"
