@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     bremora::prepareQtApplication(app);
 
     bremora::QtToolkit toolkit;
-    // Document 2 is the largest window: no zoom step may take it past the screen.
+    // Document 2 is the largest window: no magnify step may take it past the screen.
     toolkit.fitAround(bremora::Form2::Layout());
     bremora::Application application(toolkit);
     application.Start();

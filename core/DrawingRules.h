@@ -7,7 +7,7 @@ namespace bremora {
 
 // The measures both toolkits draw buttons and frames by, counted in lines: a
 // line is the whole-pixel width of a drawn line at the window's scale
-// (lineWidthAt), so that everything grows with the zoom in whole pixels.
+// (lineWidthAt), so that everything grows with the scale in whole pixels.
 //
 // make_page.py copies the constants of this namespace into the page's script
 // (as `Drawing`) and into its styles (as custom properties such as

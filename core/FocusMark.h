@@ -33,7 +33,7 @@ struct FocusMark {
 };
 
 // The focus mark of a button whose face is `face`, where a drawn line is
-// `lineWidth` pixels wide. It grows with the zoom in whole lines, so that a
+// `lineWidth` pixels wide. It grows with the scale in whole lines, so that a
 // projector or a magnified window shows it as plainly as the rest; the high
 // contrast forms are never thinner than two pixels, whatever the scale.
 FocusMark focusMarkFor(ContrastPreference contrast, int lineWidth, Rgb face);

@@ -7,7 +7,7 @@ namespace bremora {
 
 // The layouts were drawn on a 96 dots-per-inch screen, where 1440 twips to the
 // inch make 15 twips a pixel. Every toolkit places controls by this rule; a
-// scale above 1 draws the whole window larger (a projector, the pupil's zoom).
+// scale above 1 draws the whole window larger (a projector, the pupil's magnification).
 constexpr double TwipsPerPixel = 15.0;
 
 // A rectangle in whole pixels.

@@ -63,7 +63,7 @@ int lineWidthAt(double scale);
 // The largest magnification, a step of `MagnifyStepPercent` from `leastPercent`
 // up to `mostPercent`, at which a window whose client area is `client` at
 // 100 % (pixels before rounding: twips / 15), with a frame that adds `frame` whatever the
-// zoom, fits in `area`; `leastPercent` where none fits.
+// magnification, fits in `area`; `leastPercent` where none fits.
 int largestFittingPercent(ScreenSize client, ScreenSize frame, ScreenSize area, int leastPercent,
                           int mostPercent);
 

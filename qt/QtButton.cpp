@@ -62,7 +62,7 @@ void QtButton::paintEvent(QPaintEvent*) {
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     // Each line fills whole screen pixels, the same number for every line,
     // however the screen is scaled.
-    const WholePixelBox box(painter, r, zoom());
+    const WholePixelBox box(painter, r, magnification());
     auto line = [&](int ax, int ay, int bx, int by, const QColor& c) {
         box.fill(painter, ax, ay, bx, by, c);
     };
@@ -90,7 +90,7 @@ void QtButton::paintEvent(QPaintEvent*) {
         drawFocusMark(painter, box, face);
 
     const qreal ratio = devicePixelRatioF();
-    const int lineWidth = lineWidthAt(ratio * zoom());
+    const int lineWidth = lineWidthAt(ratio * magnification());
     const PixelBox caption =
         buttonCaptionBox(qRound(r.width() * ratio), qRound(r.height() * ratio), lineWidth, sunken);
     const QRect textBox =
@@ -123,7 +123,7 @@ void QtButton::drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour
     const QTransform toScreen = painter.deviceTransform();
     const QTransform fromScreen = toScreen.inverted();
     const QRectF screen = toScreen.mapRect(QRectF(rect()));
-    const int line = lineWidthAt(devicePixelRatioF() * zoom());
+    const int line = lineWidthAt(devicePixelRatioF() * magnification());
     // The ring's outer edges, and where its last dot along each side starts.
     const qreal left = std::round(screen.left()) + mark.inset * line;
     const qreal top = std::round(screen.top()) + mark.inset * line;

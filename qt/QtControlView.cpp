@@ -44,7 +44,7 @@ void QtControlView::rescale() {
     QWidget* w = widget();
     if (!w)
         return;
-    w->setFont(qtFont(control_.layoutRow().fontUsed(), zoom()));
+    w->setFont(qtFont(control_.layoutRow().fontUsed(), magnification()));
     // Through apply, so that a label sized to its caption measures it again.
     apply(PropertyId::Left);
     w->update();
@@ -52,7 +52,7 @@ void QtControlView::rescale() {
 
 void QtControlView::prepareWidget(QWidget& widget, Clicks clicks) {
     widget.setObjectName(QString::fromStdString(control_.displayName()));
-    widget.setFont(qtFont(control_.layoutRow().fontUsed(), zoom()));
+    widget.setFont(qtFont(control_.layoutRow().fontUsed(), magnification()));
     if (clicks == Clicks::FallThrough)
         widget.setAttribute(Qt::WA_TransparentForMouseEvents);
     applyGeometry();
@@ -62,7 +62,7 @@ void QtControlView::prepareWidget(QWidget& widget, Clicks clicks) {
 void QtControlView::applyGeometry() {
     if (QWidget* w = widget())
         w->setGeometry(pixelRect(control_.Left.get(), control_.Top.get(), control_.Width.get(),
-                                 control_.Height.get(), zoom()));
+                                 control_.Height.get(), magnification()));
 }
 
 void QtControlView::applyVisible() {
@@ -74,8 +74,8 @@ QtToolkit& QtControlView::toolkit() const {
     return window_.toolkit();
 }
 
-double QtControlView::zoom() const {
-    return window_.zoom();
+double QtControlView::magnification() const {
+    return window_.magnification();
 }
 
 } // namespace bremora

@@ -30,7 +30,7 @@ class QtControlView : public ControlView {
     void changed(PropertyId id) final;
     // Paints now, inside the running handler.
     void refresh() override;
-    // Draws the control again at the windows' new zoom: its font, its box.
+    // Draws the control again at the windows' new magnification: its font, its box.
     void rescale();
 
   protected:
@@ -47,8 +47,8 @@ class QtControlView : public ControlView {
     void applyGeometry();
     void applyVisible();
     QtToolkit& toolkit() const;
-    // The pupil's zoom of every window, 1 at 100 %, on top of the screen's own scale.
-    double zoom() const;
+    // The pupil's magnification of every window, 1 at 100 %, on top of the screen's own scale.
+    double magnification() const;
 
   private:
     Control& control_;

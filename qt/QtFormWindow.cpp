@@ -8,6 +8,7 @@
 #include "QtButton.h"
 #include "QtFrame.h"
 #include "QtImage.h"
+#include "QtKeyPress.h"
 #include "QtLabel.h"
 #include "QtPaint.h"
 #include "QtPictures.h"
@@ -18,7 +19,6 @@
 #include "Scale.h"
 #include "Stacking.h"
 #include "TabOrder.h"
-#include "ZoomKeys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -43,7 +43,7 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     else
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(pixels(layout.clientWidth, zoom()), pixels(layout.clientHeight, zoom()));
+    setFixedSize(pixels(layout.clientWidth, magnification()), pixels(layout.clientHeight, magnification()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qtColour(layout.backColor));
     setPalette(palette);
@@ -58,16 +58,9 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
 
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
     // In any window, for all of them; keys that a control left unused end here.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    ZoomKeyPress press;
-    press.key = event->key();
-    press.control = modifiers.testFlag(Qt::ControlModifier);
-    press.shift = modifiers.testFlag(Qt::ShiftModifier);
-    press.alt = (modifiers & (Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier)) != 0;
-    press.keypad = modifiers.testFlag(Qt::KeypadModifier);
-    press.nativeScanCode = event->nativeScanCode();
-    press.codes = nativeKeyCodesOf(qPrintable(QGuiApplication::platformName()));
-    if (const std::optional<Magnify> step = zoomKeyAction(press)) {
+    const NativeKeyCodes codes = nativeKeyCodesOf(qPrintable(QGuiApplication::platformName()));
+    const KeyPress press = keyPressOf(*event, codes);
+    if (const std::optional<Magnify> step = magnifyKeyAction(press)) {
         event->accept();
         toolkit_.magnify(*step);
         return;
@@ -75,13 +68,13 @@ void QtFormWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-double QtFormWindow::zoom() const {
-    return toolkit_.zoom();
+double QtFormWindow::magnification() const {
+    return toolkit_.magnification();
 }
 
 void QtFormWindow::rescale() {
     const FormLayout& layout = form_.layout();
-    setFixedSize(pixels(layout.clientWidth, zoom()), pixels(layout.clientHeight, zoom()));
+    setFixedSize(pixels(layout.clientWidth, magnification()), pixels(layout.clientHeight, magnification()));
     for (QtControlView* view : views_)
         view->rescale();
     if (isVisible())
@@ -171,7 +164,7 @@ void QtFormWindow::orderTabs() {
         QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
-void QtFormWindow::focusFirstButton() {
+void QtFormWindow::focusFirst() {
     if (const Control* first = firstTabStop(form_))
         viewOf(*first)->widget()->setFocus(Qt::OtherFocusReason);
 }
@@ -221,7 +214,7 @@ void QtFormWindow::centreInItsFrame() {
     if (!isVisible() || form_.layout().border == BorderStyle::None)
         return;
     // The window system has framed the window just shown: placed without that
-    // frame, or with another, it is centred again, now as a zoom step would.
+    // frame, or with another, it is centred again, now as a magnify step would.
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
         return;

@@ -32,14 +32,14 @@ class QtFormWindow : public QDialog {
 
     void stopTimers();
     // Centred on its screen, frame included, as each window is whenever it is
-    // shown or zoomed; a window larger than the screen keeps its title bar on it.
+    // shown or magnified; a window larger than the screen keeps its title bar on it.
     void centreOnScreen();
-    // The pupil's zoom of every window, 1 at 100 %.
-    double zoom() const;
-    // Draws the window again at the toolkit's new zoom.
+    // The pupil's magnification of every window, 1 at 100 %.
+    double magnification() const;
+    // Draws the window again at the toolkit's new magnification.
     void rescale();
     // Gives the focus to the first button in tab order that can be seen.
-    void focusFirstButton();
+    void focusFirst();
     // What assistive technology is told of this window.
     QtWindowAccessibility& accessibility() const { return *accessibility_; }
     // A control changed: what a screen reader hears is read again, once, after

@@ -24,12 +24,13 @@ void QtFrame::paintEvent(QPaintEvent*) {
 
     const QString caption = QString::fromStdString(control().Caption.get());
     const QFontMetrics metrics(font());
-    const FrameCaption placed = frameCaptionAt(zoom(), metrics.horizontalAdvance(caption), metrics.height());
+    const FrameCaption placed =
+        frameCaptionAt(magnification(), metrics.horizontalAdvance(caption), metrics.height());
     const int borderTop = caption.isEmpty() ? 0 : placed.borderTop;
     // Etched: a grey ring and a white one a line further right and down, on
     // whole screen pixels.
     const QRect area = rect().adjusted(0, borderTop, 0, 0);
-    const WholePixelBox box(painter, area, zoom());
+    const WholePixelBox box(painter, area, magnification());
     const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
     const QColor grey(128, 128, 128);
     box.fill(painter, l, t, r - 1, t, grey);

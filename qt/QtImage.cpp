@@ -52,9 +52,9 @@ QtImage::QtImage(Control& control, QtFormWindow& window, QWidget* parent)
 }
 
 const QPixmap& QtImage::atScreenScale(const PictureRef& picture) {
-    // Screen pixels per picture pixel: the screen's scale times the pupil's zoom.
+    // Screen pixels per picture pixel: the screen's scale times the pupil's magnification.
     const qreal screenRatio = devicePixelRatioF();
-    const qreal ratio = screenRatio * zoom();
+    const qreal ratio = screenRatio * magnification();
     if (screenRatio == 1.0 && ratio == 1.0)
         return pixmapOf(picture);
     if (scaledFrom_ != picture.get() || scaledRatio_ != ratio || scaled_.devicePixelRatioF() != screenRatio) {

@@ -20,7 +20,7 @@ namespace bremora {
 namespace {
 
 void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
-                 const std::vector<double>& centres, int boxWidth, double zoom) {
+                 const std::vector<double>& centres, int boxWidth, double magnification) {
     // Each word on its own place, so that the words line up with a picture
     // however wide this font draws them.
     const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -28,7 +28,7 @@ void drawWordsAt(QPainter& painter, const QString& caption, const QFont& font,
     std::vector<double> widths;
     for (const QString& word : words)
         widths.push_back(metrics.horizontalAdvance(word));
-    const std::vector<int> lefts = wordLefts(centres, widths, boxWidth, zoom);
+    const std::vector<int> lefts = wordLefts(centres, widths, boxWidth, magnification);
     painter.setFont(font);
     for (std::size_t i = 0; i < lefts.size(); ++i)
         painter.drawText(QPointF(lefts[i], metrics.ascent()), words[static_cast<qsizetype>(i)]);
@@ -83,7 +83,7 @@ void QtLabel::paintEvent(QPaintEvent*) {
         horizontal = Qt::AlignRight;
     const QString caption = QString::fromStdString(control().Caption.get());
     if (!control().layoutRow().wordCentres.empty()) {
-        drawWordsAt(painter, caption, font(), control().layoutRow().wordCentres, width(), zoom());
+        drawWordsAt(painter, caption, font(), control().layoutRow().wordCentres, width(), magnification());
         return;
     }
     drawCaption(painter, rect(), rect(), caption, font(), horizontal, false);

@@ -21,7 +21,7 @@ void QtShape::paintEvent(QPaintEvent*) {
     if (layoutRow.shapeFilled)
         painter.fillRect(rect(), qtColour(control().BackColor));
     if (layoutRow.borderShown)
-        outline(painter, rect(), qtColour(layoutRow.borderColor), zoom());
+        outline(painter, rect(), qtColour(layoutRow.borderColor), magnification());
 }
 
 } // namespace bremora

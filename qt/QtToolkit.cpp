@@ -91,7 +91,7 @@ void QtToolkit::show(Form& form) {
         return;
     window->centreOnScreen();
     window->show();
-    window->focusFirstButton();
+    window->focusFirst();
     // The keyboard goes to the window that opens, also where no window manager
     // gives it.
     window->activateWindow();
@@ -102,7 +102,7 @@ void QtToolkit::showModal(Form& form) {
     if (!window || ended_)
         return;
     window->centreOnScreen();
-    window->focusFirstButton();
+    window->focusFirst();
     window->exec();
     // Closed: by its close box, or because the program is ending.
     form.Unload();
@@ -149,14 +149,14 @@ int QtToolkit::mostPercent() const {
 }
 
 void QtToolkit::magnify(Magnify step) {
-    int percent = magnified(zoomPercent_, step, MagnifyLeastPercent, MagnifyMostPercent);
-    // Never past the screen; and a zoom already past it (the screen changed)
+    int percent = magnified(magnifyPercent_, step, MagnifyLeastPercent, MagnifyMostPercent);
+    // Never past the screen; and a magnification already past it (the screen changed)
     // is not taken down by a key that magnifies.
     if (step == Magnify::In)
-        percent = std::max(zoomPercent_, std::min(percent, mostPercent()));
-    if (percent == zoomPercent_ || ended_)
+        percent = std::max(magnifyPercent_, std::min(percent, mostPercent()));
+    if (percent == magnifyPercent_ || ended_)
         return;
-    zoomPercent_ = percent;
+    magnifyPercent_ = percent;
     for (QtFormWindow* window : windows_)
         window->rescale();
 }

@@ -43,17 +43,17 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     void deliverClick(Control& control);
     void deliverTick(Control& timer);
 
-    // The pupil's zoom of every window, on top of the screen's own scale: 1
-    // at 100 %, from 50 % to 300 % in steps of 25 %, and no larger than the
-    // step at which the largest window, frame included, fits the screen's
-    // available area. It lasts until the program ends.
-    double zoom() const { return zoomPercent_ / 100.0; }
-    int zoomPercent() const { return zoomPercent_; }
+    // The pupil's magnification of every window, on top of the screen's own
+    // scale: 1 at 100 %, in the core's steps between its least and most, and
+    // no larger than the step at which the largest window, frame included,
+    // fits the screen's available area. It lasts until the program ends.
+    double magnification() const { return magnifyPercent_ / 100.0; }
+    int magnifyPercent() const { return magnifyPercent_; }
     void magnify(Magnify step);
     // The largest window the program may open, loaded or not: magnifying stops
     // where it would no longer fit.
     void fitAround(const FormLayout& largest) { largest_ = &largest; }
-    // The most the zoom may reach now, on the windows' screen.
+    // The most the magnification may reach now, on the windows' screen.
     int mostPercent() const;
 
     // What a window system's frame (title bar, borders) adds to a window with
@@ -87,7 +87,7 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     std::vector<QtFormWindow*> windows_; // owned; a handful at most
     bool ended_ = false;
     int exitCode_ = 0;
-    int zoomPercent_ = 100;
+    int magnifyPercent_ = 100;
     const FormLayout* largest_ = nullptr;
     std::optional<QSize> titledFrame_;
     bool highContrast_ = false;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "MagnifyKeys.h"
 #include "Scale.h"
 
 #include <string>
@@ -16,6 +17,9 @@ namespace bremora::dom {
 // The enums and the constants of `page` below are also the page script's:
 // make_page.py copies them into it under the same names, so a value changed
 // here changes on both sides.
+
+// Where a key lies, for the magnify keys: the core's places, by value.
+using KeyPlace = bremora::KeyPlace;
 
 namespace page {
 // What the page draws around a document's client area, at scale 1.

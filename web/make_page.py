@@ -88,6 +88,13 @@ def constants_from(header: str, shared_headers: str) -> str:
         members = re.findall(r"(\w+) = (-?\d+)", body)
         lines.append("const %s = Object.freeze({%s});" % (
             name, ", ".join("%s: %s" % member for member in members)))
+    # The core's own enums, named in Dom.h by `using Name = bremora::Name;`.
+    for name, shared in re.findall(r"using (\w+) = bremora::(\w+);", header):
+        enum = re.search(r"enum class %s(?:\s*:\s*\w+)?\s*\{([^}]*)\};" % shared, shared_headers)
+        if not enum:
+            raise SystemExit("make_page.py: no enum class %s in the core's headers" % shared)
+        lines.append("const %s = Object.freeze({%s});" % (
+            name, ", ".join("%s: %s" % member for member in re.findall(r"(\w+) = (-?\d+)", enum.group(1)))))
     block = re.search(r"namespace page \{(.*?)\}\s*//\s*namespace page", header, re.S)
     if not block:
         raise SystemExit("make_page.py: Dom.h has no namespace page of constants")

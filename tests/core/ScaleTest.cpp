@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace bremora {
@@ -151,6 +153,47 @@ TEST(LineWidthTest, WholePixelsNeverBelowOne) {
     for (const auto& c : cases)
         EXPECT_EQ(lineWidthAt(c.scale), c.width) << "at " << c.scale;
 }
+
+// The largest magnify step at which a window, its frame added, fits a
+// screen's available area: client areas at 100 % are twips / 15.
+struct FittingCase {
+    const char* name;
+    ScreenSize client;
+    ScreenSize frame;
+    ScreenSize area;
+    int percent;
+
+    friend void PrintTo(const FittingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LargestFittingPercentTest : public ::testing::TestWithParam<FittingCase> {};
+
+TEST_P(LargestFittingPercentTest, StopsWhereTheWindowStillFits) {
+    const FittingCase& c = GetParam();
+    EXPECT_EQ(largestFittingPercent(c.client, c.frame, c.area, MagnifyLeastPercent, MagnifyMostPercent),
+              c.percent);
+}
+
+constexpr ScreenSize Document2Client{9735 / 15.0, 7515 / 15.0};
+constexpr ScreenSize Document1Client{8790 / 15.0, 6645 / 15.0};
+constexpr ScreenSize MenuClient{6510 / 15.0, 2925 / 15.0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargestFittingPercentTest,
+    ::testing::Values(
+        FittingCase{"Document2OnFullHdWithoutFrame", Document2Client, {0, 0}, {1920, 1080}, 200},
+        FittingCase{"Document2OnFullHdWithTitleBar", Document2Client, {2, 21}, {1920, 1080}, 200},
+        FittingCase{"Document2BesidePanelFrameGuessed", Document2Client, {8, 40}, {1920, 1040}, 175},
+        FittingCase{"Document2OnLaptop", Document2Client, {2, 21}, {1366, 768}, 125},
+        FittingCase{"Document1OnFullHd", Document1Client, {0, 0}, {1920, 1080}, 225},
+        FittingCase{"MenuAloneOnFullHdReachesTheMost", MenuClient, {0, 0}, {1920, 1080}, 300},
+        FittingCase{"Document2On4kReachesTheMost", Document2Client, {2, 21}, {3840, 2160}, 300},
+        FittingCase{"Document2ExactlyAt200", Document2Client, {0, 0}, {1298, 1002}, 200},
+        FittingCase{"Document2APixelShortOf200", Document2Client, {0, 0}, {1298, 1001}, 175},
+        FittingCase{"TheFrameCounts", Document2Client, {2, 21}, {1300, 1022}, 175},
+        FittingCase{"TooNarrowForTheFit", Document2Client, {0, 0}, {640, 480}, 75},
+        FittingCase{"NothingFitsGivesTheLeast", Document2Client, {0, 0}, {320, 240}, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bremora

@@ -3,8 +3,8 @@
 
 """The windows as a desktop frames them, with a title bar from a window
 manager (Openbox) on a 1920 x 1080 screen: each document opens with its frame
-centred on the screen, exactly where a zoom step puts it, so that a step and
-its inverse leave it in place; at the largest zoom step the framed document 2
+centred on the screen, exactly where a magnify step puts it, so that a step and
+its inverse leave it in place; at the largest magnify step the framed document 2
 is whole on the screen, title bar and close box included."""
 
 import subprocess
@@ -66,7 +66,7 @@ def centred(frame):
 
 
 def framed_at(window, twips, percent):
-    """The frame once the window has its size at this zoom and is framed."""
+    """The frame once the window has its size at this magnification and is framed."""
     def sized():
         frame = frame_of(window)
         return frame if frame and frame[4] == size_at(twips, percent) else None
@@ -83,7 +83,7 @@ def open_document(program, menu, button, title):
 @pytest.mark.parametrize("button, title, twips", [(COMMAND2, DOCUMENT2, DOCUMENT2_TWIPS),
                                                  (COMMAND1, DOCUMENT1, DOCUMENT1_TWIPS)],
                          ids=["document 2", "document 1"])
-def test_documents_open_centred_where_a_zoom_step_puts_them(button, title, twips, window_manager, program):
+def test_documents_open_centred_where_a_magnify_step_puts_them(button, title, twips, window_manager, program):
     menu = program.window("Form3")
     # Twice: the first window the program frames is placed before its frame is known.
     for _ in range(2):

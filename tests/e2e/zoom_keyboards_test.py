@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The zoom keys on the keyboards French pupils use, as real key presses
+"""The magnify keys on the keyboards French pupils use, as real key presses
 (XTEST) with the X server's layout set as theirs: Ctrl with "=", "+",
 Shift+"=" magnify, Ctrl with "-" or the keypad's minus reduce, and Ctrl with
 the top row's 0 key resets, whatever that key gives ("à" on AZERTY). Each
@@ -40,7 +40,7 @@ def layout(request, screen):
 
 
 @pytest.mark.parametrize("name", LAYOUTS)
-def test_zoom_keys_follow_the_keys_not_the_layout(name, layout, launch):
+def test_magnify_keys_follow_the_keys_not_the_layout(name, layout, launch):
     args, zero_key = LAYOUTS[name]
     layout(args)
     program = launch()

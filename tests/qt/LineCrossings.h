@@ -4,7 +4,7 @@
 #pragma once
 
 // Lines drawn on a window, measured as a ruler would: for the tests that check
-// that lines keep one width on a scaled or zoomed window.
+// that lines keep one width on a scaled or magnified window.
 
 #include <QString>
 #include <QStringList>

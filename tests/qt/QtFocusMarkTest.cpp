@@ -4,7 +4,7 @@
 // How the keyboard focus is marked on a button, at the pixel: dotted as the
 // layouts' desktop drew it, or, where the user asked the system for high
 // contrast, a solid ring that stands out from the face. Both lie one line of
-// face inside the bevel and grow with the zoom in whole lines; each case
+// face inside the bevel and grow with the magnification in whole lines; each case
 // checks the pixels of the ring and the face just outside and inside it.
 
 #include "QtTestSupport.h"
@@ -61,9 +61,9 @@ class QtFocusMarkTest : public QObject, protected QtFixture {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("dot");
         QTest::newRow("high contrast at 100 %") << true << 0 << 3 << 2 << 0;
-        QTest::newRow("high contrast grows with the zoom") << true << 4 << 6 << 4 << 0;
+        QTest::newRow("high contrast grows with the magnification") << true << 4 << 6 << 4 << 0;
         QTest::newRow("ordinary dotted line at 100 %") << false << 0 << 3 << 1 << 1;
-        QTest::newRow("ordinary dotted line grows with the zoom") << false << 4 << 6 << 2 << 2;
+        QTest::newRow("ordinary dotted line grows with the magnification") << false << 4 << 6 << 2 << 2;
     }
 
     void theMarkLiesOneLineInsideTheBevelAndTheFaceResumesRightAfterIt() {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The page builder refuses a module folder that does not match its list,
-since a module left out only shows when the page breaks in a browser."""
+since a module left out only shows when the page breaks in a browser, and a
+core enum that Dom.h names but the core's headers lack."""
 
 import importlib
 import pathlib
@@ -42,3 +43,24 @@ def test_a_module_folder_that_differs_from_the_list_stops_the_build(tmp_path, ch
         names.remove("zoom.js")
     with pytest.raises(SystemExit, match=message):
         builder.check_modules(folder_of(tmp_path, names))
+
+
+DOM = """
+enum class Kind { Button = 0 };
+enum class Align { Left = 0 };
+enum class Role { Button = 0 };
+using KeyPlace = bremora::KeyPlace;
+namespace page {
+} // namespace page
+"""
+
+
+def test_a_core_enum_named_in_dom_reaches_the_script_with_the_cores_values():
+    core = "enum class KeyPlace { Unknown = 0, TopRowZero = 2, Keypad = 5 };"
+    script = make_page().constants_from(DOM, core)
+    assert "const KeyPlace = Object.freeze({Unknown: 0, TopRowZero: 2, Keypad: 5});" in script
+
+
+def test_a_core_enum_missing_from_the_cores_headers_stops_the_build():
+    with pytest.raises(SystemExit, match="no enum class KeyPlace"):
+        make_page().constants_from(DOM, "enum class Other { A = 0 };")

@@ -7,25 +7,28 @@
 // swipe that would take the browser back in its history.
 "use strict";
 
-// The magnifying keys by the character they type (no inherited names).
-const MAGNIFY_BY_KEY = { __proto__: null, "=": 1, "+": 1, "-": -1, "0": 0 };
-// By the key's place, where its character is none of those: the keypad
-// whatever Num Lock says, and the top row's 0 key, which types « à » on
-// AZERTY keyboards (France, Belgium). A browser's own zoom does the same.
-const MAGNIFY_BY_CODE = { __proto__: null, NumpadAdd: 1, NumpadSubtract: -1, Numpad0: 0, Digit0: 0 };
-// Where the engine gives no character (a dead key, an input method), the
-// places of "=" and "-" on the keyboards that have them there.
-const MAGNIFY_BY_CODE_UNTYPED = { __proto__: null, Equal: 1, Minus: -1 };
+// Where a key lies, for the magnify keys (the program's rule reads the
+// press): the top row's last three keys before Backspace, and the keypad.
+const KEY_PLACES = { __proto__: null, Digit0: KeyPlace.TopRowZero, Minus: KeyPlace.TopRowMinus,
+                     Equal: KeyPlace.TopRowEqual };
 
-// 1 to magnify, -1 to reduce, 0 back to the fit, null for any other key.
-function magnifyDirection(event) {
-  if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
+// A key press as the program's magnify keys read it: the character it types
+// (0 for none: a dead key, "Insert"), where its key lies, Ctrl (Cmd on a Mac),
+// and Alt (AltGr), which makes it another shortcut.
+function keyPressOf(event) {
   const key = event.key;
   const code = event.code;
-  if (key in MAGNIFY_BY_KEY) return MAGNIFY_BY_KEY[key];
-  if (code in MAGNIFY_BY_CODE) return MAGNIFY_BY_CODE[code];
-  if (key.length !== 1 && code in MAGNIFY_BY_CODE_UNTYPED) return MAGNIFY_BY_CODE_UNTYPED[code];
-  return null;
+  const characters = Array.from(key);
+  let place = KeyPlace.Elsewhere;
+  if (!code || code === "Unidentified") place = KeyPlace.Unknown;
+  else if (code.startsWith("Numpad")) place = KeyPlace.Keypad;
+  else if (code in KEY_PLACES) place = KEY_PLACES[code];
+  return {
+    character: characters.length === 1 ? characters[0].codePointAt(0) : 0,
+    place: place,
+    control: event.ctrlKey || event.metaKey,
+    alt: event.altKey,
+  };
 }
 
 // WebKitGTK gives Shift+Tab as an "Unidentified" key; its place is still Tab.
@@ -48,11 +51,8 @@ function BremoraInput(page) {
       page.windowsModule.onEscape(event);
       return;
     }
-    const direction = magnifyDirection(event);
-    if (direction === null) return;
     // The windows grow, not the browser's page with its own scroll.
-    event.preventDefault();
-    page.program.magnify(direction);
+    if (page.program.magnifyKey(keyPressOf(event))) event.preventDefault();
   });
 
   // A pinch: two fingers moving apart by a magnifying step's ratio magnify
@@ -122,5 +122,3 @@ function scrollsSideways(target, dx) {
   }
   return false;
 }
-
-if (typeof module === "object") module.exports = { magnifyDirection: magnifyDirection, isTab: isTab };

@@ -30,6 +30,10 @@ var BremoraPage = (function () {
       closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
       viewport: function (w, h, zoom) { if (ready()) Module._bremora_viewport(w, h, zoom); },
       magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
+      // Whether a key press was a magnify key, which the program then took.
+      magnifyKey: function (press) {
+        return ready() && Module._bremora_magnify_key(press.character, press.place, press.control, press.alt) === 1;
+      },
     },
     onWindowsChanged: function () {
       zoom.follow();

@@ -16,6 +16,7 @@
 #include "QtFonts.h"
 #include "QtPaint.h"
 #include "QtUnits.h"
+#include "Resample.h"
 
 #include <QPainter>
 #include <QSet>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace bremora;
@@ -38,44 +40,59 @@ QImage grabAtScreenScale(QtFormWindow& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The picture as the screen should show it over its background: its drawing
-// for the next density at or above the screen's, pixel for pixel when made for
-// this very scale, smoothly reduced to the exact size otherwise.
+// The picture as the screen should show it over its background, with a ring
+// of background one screen pixel wide round it: its drawing for the next
+// density at or above the screen's, pixel for pixel where made for this very
+// scale; otherwise a drawing of lines from its plain drawing with every line
+// kept whole, any other from that denser drawing by area.
 QImage expectedPicture(const QString& file, qreal scale, const QColor& background) {
     const int density = std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, 3);
     QString dense = file;
     if (density > 1)
         dense.insert(dense.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
-    QImage drawing = QImage(QStringLiteral(":/pictures/") + dense).convertToFormat(QImage::Format_ARGB32);
+    QImage drawing = QImage(QStringLiteral(":/pictures/") + dense).convertToFormat(QImage::Format_RGBA8888);
     // Qt reads "@2x" in a file name as a density; here pixels are compared as they are.
     drawing.setDevicePixelRatio(1);
-    const QImage base(QStringLiteral(":/pictures/") + file);
-    const QSize size(qRound(base.width() * scale), qRound(base.height() * scale));
-    QImage expected(size, QImage::Format_RGB32);
+    const QImage plain =
+        QImage(QStringLiteral(":/pictures/") + file).convertToFormat(QImage::Format_RGBA8888);
+    const QSize size(qRound(plain.width() * scale), qRound(plain.height() * scale));
+    QImage picture = drawing;
+    if (drawing.size() != size) {
+        std::vector<std::uint8_t> rgba = resampleKeepingLines(
+            plain.constBits(), plain.width(), plain.height(), scale, size.width(), size.height());
+        if (rgba.empty())
+            rgba = resampleByArea(drawing.constBits(), drawing.width(), drawing.height(), size.width(),
+                                  size.height());
+        picture = QImage(size, QImage::Format_RGBA8888);
+        for (int y = 0; y < size.height(); ++y)
+            std::copy_n(rgba.data() + static_cast<std::size_t>(y) * size.width() * 4, size.width() * 4,
+                        picture.scanLine(y));
+    }
+    QImage expected(size + QSize(2, 2), QImage::Format_RGB32);
     expected.fill(background);
     QPainter painter(&expected);
-    if (drawing.size() == size)
-        painter.drawImage(QPoint(0, 0), drawing);
-    else
-        painter.drawPixmap(QPoint(0, 0), QPixmap::fromImage(drawing).scaled(size, Qt::IgnoreAspectRatio,
-                                                                            Qt::SmoothTransformation));
+    painter.drawImage(QPoint(1, 1), picture);
     return expected;
 }
 
-// The share of the picture's place on the window that shows the expected
-// pixels, within a few levels of colour.
-double shareAsExpected(const QImage& window, const QImage& expected, QPointF at, qreal scale) {
-    const QPoint origin(qRound(at.x() * scale), qRound(at.y() * scale));
+// The share of the picture's place on the window, with the ring round it,
+// that shows the expected pixels, within a few levels of colour; `part` of the
+// expected image alone where other controls cover the rest.
+double shareAsExpected(const QImage& window, const QImage& expected, QPointF at, qreal scale,
+                       QRect part = {}) {
+    const QPoint origin = QPoint(qRound(at.x() * scale), qRound(at.y() * scale)) - QPoint(1, 1);
+    if (part.isNull())
+        part = expected.rect();
 
     int same = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
             const QRgb a = window.pixel(origin + QPoint(x, y));
             const QRgb e = expected.pixel(x, y);
             same += std::abs(qRed(a) - qRed(e)) <= 3 && std::abs(qGreen(a) - qGreen(e)) <= 3 &&
                     std::abs(qBlue(a) - qBlue(e)) <= 3;
         }
-    return double(same) / (expected.width() * expected.height());
+    return double(same) / (part.width() * part.height());
 }
 
 // A run of same-coloured pixels from a point, one way.
@@ -130,7 +147,7 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             const double mouse =
                 shareAsExpected(image, expectedPicture("form1_imgdepart.gif", scale, FrameGrey),
                                 QPointF(pixels(150 + 120), pixels(735 + 2115)), scale);
-            QVERIFY2(mouse > 0.999, qPrintable(QString::number(mouse)));
+            QVERIFY2(mouse == 1.0, qPrintable(QString::number(mouse)));
         });
         Form2 document2(*toolkit);
         whileShownModally(*toolkit, document2, [&](QtFormWindow& window) {
@@ -139,7 +156,17 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             const double marker =
                 shareAsExpected(image, expectedPicture("form2_seringue.gif", scale, PaleYellow),
                                 QPointF(pixels(780), pixels(5415)), scale);
-            QVERIFY2(marker > 0.999, qPrintable(QString::number(marker)));
+            QVERIFY2(marker == 1.0, qPrintable(QString::number(marker)));
+            // The grid, a drawing of lines, before any bar covers it: its
+            // title and the labels of its axis cover its top and its left
+            // edge, and where its box ends on half a screen pixel (125 %) the
+            // window clips its last row, so its right side alone keeps a ring.
+            const QImage expectedGrid = expectedPicture("form2_quadrillage.gif", scale, PaleYellow);
+            const QRect uncovered(QPoint(3, qRound(30 * scale)),
+                                  expectedGrid.rect().bottomRight() - QPoint(0, 2));
+            const double grid =
+                shareAsExpected(image, expectedGrid, QPointF(pixels(300), pixels(45)), scale, uncovered);
+            QVERIFY2(grid == 1.0, qPrintable(QString::number(grid)));
         });
     }
 
@@ -165,13 +192,13 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             const QColor white(Qt::white);
             const double healthy = shareAsExpected(
                 grabAtScreenScale(window), expectedPicture("form1_imgdepart.gif", scale, white), at, scale);
-            QVERIFY2(healthy > 0.999, qPrintable(QString::number(healthy)));
+            QVERIFY2(healthy == 1.0, qPrintable(QString::number(healthy)));
 
             while (form.control("compteur").Caption.get() != "4")
                 toolkit->deliverTick(form.control("Timer1"));
             const double dead = shareAsExpected(
                 grabAtScreenScale(window), expectedPicture("form1_imgdead.gif", scale, white), at, scale);
-            QVERIFY2(dead > 0.999, qPrintable(QString::number(dead)));
+            QVERIFY2(dead == 1.0, qPrintable(QString::number(dead)));
         });
     }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every caption reads whole at every zoom step the pupil can reach: measured
+// Every caption reads whole at every magnify step the pupil can reach: measured
 // with the font each control draws in at that size, the letters of every line
 // of a caption, placed as they are drawn, lie inside what shows them.
 
@@ -28,13 +28,13 @@ namespace {
 
 // Which caption of a control is drawn outside what shows it (a button's face
 // within its bevel, a label's or a frame's box), or an empty text.
-QString cutIn(const Control& control, const QWidget& widget, double zoom) {
+QString cutIn(const Control& control, const QWidget& widget, double magnification) {
     const QString caption = QString::fromStdString(control.Caption.get());
     const LayoutRow& row = control.layoutRow();
     if (caption.trimmed().isEmpty() || !row.wordCentres.empty())
         return {};
     const QRect whole = widget.rect();
-    const int line = lineWidthAt(zoom);
+    const int line = lineWidthAt(magnification);
     QRect box = whole;
     QRect shown = whole;
     Qt::Alignment horizontal = Qt::AlignLeft;
@@ -56,8 +56,9 @@ QString cutIn(const Control& control, const QWidget& widget, double zoom) {
         break;
     case ControlKind::Frame: {
         const QFontMetricsF metrics(widget.font());
-        const FrameCaption frame = frameCaptionAt(zoom, static_cast<int>(metrics.horizontalAdvance(caption)),
-                                                  static_cast<int>(metrics.height()));
+        const FrameCaption frame =
+            frameCaptionAt(magnification, static_cast<int>(metrics.horizontalAdvance(caption)),
+                           static_cast<int>(metrics.height()));
         const std::vector<PlacedLine> placed{{caption, QPointF(frame.textLeft, metrics.ascent())}};
         return inkInside(placed, widget.font(), shown) ? QString() : QStringLiteral("the frame's caption");
     }
@@ -94,15 +95,15 @@ class QtCaptionFitTest : public QObject, protected QtFixture {
 
     void cleanup() { tearDown(); }
 
-    void everyCaptionReadsWholeAtEveryZoomStep() {
+    void everyCaptionReadsWholeAtEveryMagnifyStep() {
         QVERIFY(showLoaded(application->document1()));
         QVERIFY(showLoaded(application->document2()));
-        while (toolkit->zoomPercent() > 50)
+        while (toolkit->magnifyPercent() > 50)
             toolkit->magnify(Magnify::Out);
         QStringList cut;
         int measured = 0;
         for (;;) {
-            const int percent = toolkit->zoomPercent();
+            const int percent = toolkit->magnifyPercent();
             for (const Form* form : std::initializer_list<const Form*>{
                      &application->menu(), &application->document1(), &application->document2()}) {
                 // To look at: BREMORA_CAPTION_SHOTS=<folder> keeps each window at each step.
@@ -117,7 +118,7 @@ class QtCaptionFitTest : public QObject, protected QtFixture {
                     if (!widget)
                         continue;
                     ++measured;
-                    const QString why = cutIn(*control, *widget, toolkit->zoom());
+                    const QString why = cutIn(*control, *widget, toolkit->magnification());
                     if (!why.isEmpty())
                         cut << QStringLiteral("%1 % %2: %3")
                                    .arg(percent)
@@ -125,7 +126,7 @@ class QtCaptionFitTest : public QObject, protected QtFixture {
                 }
             }
             toolkit->magnify(Magnify::In);
-            if (toolkit->zoomPercent() == percent)
+            if (toolkit->magnifyPercent() == percent)
                 break;
         }
         QVERIFY(measured > 0);

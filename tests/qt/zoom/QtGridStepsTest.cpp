@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Document 2's grid at every zoom step a pupil can reach, from 50 % to the
+// Document 2's grid at every magnify step a pupil can reach, from 50 % to the
 // largest, on a screen large enough for 300 %: every grid line of one width at
 // each step. Run by ctest at the screen's own scales 1 and 2 (QT_SCALE_FACTOR).
 
@@ -42,10 +42,10 @@ bool wholeLines(const std::vector<Crossing>& lines, int expectedCount) {
 // Places are picture pixels from the grid's corner: a row between two
 // horizontal lines across the 19 vertical ones, a column between two vertical
 // lines down the 9 horizontal ones.
-QString unevenGridLines(QtFormWindow& window, const QRect& grid, double zoom) {
+QString unevenGridLines(QtFormWindow& window, const QRect& grid, double magnification) {
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = window.devicePixelRatio();
-    const qreal scale = zoom * ratio;
+    const qreal scale = magnification * ratio;
     auto darkness = [&](int x, int y) { return (255 - qRed(image.pixel(x, y))) / 255.0; };
     std::vector<double> across;
     const int y = qRound(grid.top() * ratio + 150 * scale);
@@ -94,17 +94,17 @@ class QtGridStepsTest : public QObject, protected QtFixture {
         QStringList uneven;
         QList<int> seen;
         whileShownModally(*toolkit, document, [&](QtFormWindow& window) {
-            while (toolkit->zoomPercent() > 50)
+            while (toolkit->magnifyPercent() > 50)
                 QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
             for (;;) {
-                const int percent = toolkit->zoomPercent();
+                const int percent = toolkit->magnifyPercent();
                 seen << percent;
                 const QRect grid = widgetOf(*toolkit, document.control("quadrillage"))->geometry();
-                const QString fault = unevenGridLines(window, grid, toolkit->zoom());
+                const QString fault = unevenGridLines(window, grid, toolkit->magnification());
                 if (!fault.isEmpty())
                     uneven << QStringLiteral("%1 %: %2").arg(percent).arg(fault);
                 QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
-                if (toolkit->zoomPercent() == percent)
+                if (toolkit->magnifyPercent() == percent)
                     break;
             }
             QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);

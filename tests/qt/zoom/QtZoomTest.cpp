@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Ctrl+=, Ctrl+- and Ctrl+0 in any window scale every window of the program
-// together, from 50 % to 300 % in steps of 25 % and no further than the screen
-// holds; a document opened afterwards opens at that zoom, centred as a zoom
-// step centres it, and drawn lines keep one whole-pixel width.
+// Ctrl+=, Ctrl+- and Ctrl+0 in any window magnify every window of the program
+// together, in the core's steps between its least and most and no further
+// than the screen holds; a document opened afterwards opens at that
+// magnification, centred as a magnify step centres it, and drawn lines keep
+// one whole-pixel width.
 
 #include "QtTestSupport.h"
 
@@ -32,8 +33,8 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers more = {}) {
     QTest::keyClick(window, key, Qt::ControlModifier | more);
 }
 
-QSize zoomedClient(const FormLayout& layout, double zoom) {
-    return QSize(pixels(layout.clientWidth, zoom), pixels(layout.clientHeight, zoom));
+QSize magnifiedClient(const FormLayout& layout, double magnification) {
+    return QSize(pixels(layout.clientWidth, magnification), pixels(layout.clientHeight, magnification));
 }
 
 // How far the window with its frame lies from where it belongs on its screen,
@@ -82,7 +83,8 @@ class QtZoomTest : public QObject, protected QtFixture {
         // The key that gives "0" with Shift on French AZERTY.
         QTest::newRow("à goes back") << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_Equal, Qt::Key_Agrave}
                                      << 100;
-        QTest::newRow("a key of no zoom") << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_ParenRight} << 125;
+        QTest::newRow("a key that does not magnify")
+            << std::vector<Qt::Key>{Qt::Key_Equal, Qt::Key_ParenRight} << 125;
     }
 
     void stepsGoFromHalfToThreeTimes() {
@@ -90,46 +92,46 @@ class QtZoomTest : public QObject, protected QtFixture {
         QFETCH(int, percent);
         for (Qt::Key key : keys)
             press(menuWindow, key);
-        QCOMPARE(toolkit->zoomPercent(), percent);
-        QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), percent / 100.0));
+        QCOMPARE(toolkit->magnifyPercent(), percent);
+        QCOMPARE(menuWindow->size(), magnifiedClient(Form3::Layout(), percent / 100.0));
     }
 
     void keypadMinusReducesFromAButton() {
         // The focus on a button: the keys it leaves unused reach the window.
         QVERIFY(QApplication::focusWidget() != menuWindow);
         press(QApplication::focusWidget(), Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(toolkit->zoomPercent(), 75);
+        QCOMPARE(toolkit->magnifyPercent(), 75);
         press(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(toolkit->zoomPercent(), 100);
+        QCOMPARE(toolkit->magnifyPercent(), 100);
     }
 
     void noStepTakesTheLargestWindowPastTheScreen() {
         // Document 2, with a frame, fits 800 x 600 at 100 % (501 px high) but not at 125 % (626).
         toolkit->fitAround(Form2::Layout());
         press(menuWindow, Qt::Key_Equal);
-        QCOMPARE(toolkit->zoomPercent(), 100);
+        QCOMPARE(toolkit->magnifyPercent(), 100);
         press(menuWindow, Qt::Key_Minus);
         press(menuWindow, Qt::Key_Equal);
-        QCOMPARE(toolkit->zoomPercent(), 100);
+        QCOMPARE(toolkit->magnifyPercent(), 100);
         whileShownModally(*toolkit, application->document2(), [&](QtFormWindow& window) {
-            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1));
+            QCOMPARE(window.size(), magnifiedClient(Form2::Layout(), 1));
             QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
             // A step and its inverse: the window is where it opened.
             const QRect opened = window.frameGeometry();
             press(&window, Qt::Key_Minus);
-            QCOMPARE(toolkit->zoomPercent(), 75);
+            QCOMPARE(toolkit->magnifyPercent(), 75);
             press(&window, Qt::Key_Equal);
             QCOMPARE(window.frameGeometry(), opened);
             press(&window, Qt::Key_Equal);
-            QCOMPARE(toolkit->zoomPercent(), 100);
+            QCOMPARE(toolkit->magnifyPercent(), 100);
         });
     }
 
     void twiceEqualsGivesACentredMenuAtOneAndAHalfAndDocument2OpensSo() {
         press(menuWindow, Qt::Key_Equal);
         press(menuWindow, Qt::Key_Equal);
-        QCOMPARE(toolkit->zoomPercent(), 150);
-        QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1.5));
+        QCOMPARE(toolkit->magnifyPercent(), 150);
+        QCOMPARE(menuWindow->size(), magnifiedClient(Form3::Layout(), 1.5));
         QVERIFY2(offPlace(*menuWindow) <= 1, qPrintable(QString::number(offPlace(*menuWindow))));
         // The menu's buttons and their text grow with it.
         QWidget* command2 = widgetOf(*toolkit, application->menu().control("Command2"));
@@ -139,10 +141,10 @@ class QtZoomTest : public QObject, protected QtFixture {
 
         Form2& document = application->document2();
         whileShownModally(*toolkit, document, [&](QtFormWindow& window) {
-            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1.5));
+            QCOMPARE(window.size(), magnifiedClient(Form2::Layout(), 1.5));
             QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
             const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const qreal zoom = 1.5 * window.devicePixelRatio();
+            const qreal scale = 1.5 * window.devicePixelRatio();
             const QRect grid = widgetOf(*toolkit, document.control("quadrillage"))->geometry();
             QCOMPARE(grid.size(), QSize(qRound(612 * 1.5), qRound(334 * 1.5)));
             auto darkness = [&](int x, int y) { return (255 - qRed(image.pixel(x, y))) / 255.0; };
@@ -150,16 +152,16 @@ class QtZoomTest : public QObject, protected QtFixture {
             // Across the 19 vertical lines, between two horizontal ones (picture pixels from the grid's
             // corner).
             std::vector<double> across;
-            const int y = qRound(grid.top() * ratio + 150 * zoom);
-            for (int x = qRound(grid.left() * ratio + 20 * zoom);
-                 x < qRound(grid.left() * ratio + 612 * zoom); ++x)
+            const int y = qRound(grid.top() * ratio + 150 * scale);
+            for (int x = qRound(grid.left() * ratio + 20 * scale);
+                 x < qRound(grid.left() * ratio + 612 * scale); ++x)
                 across.push_back(darkness(x, y));
             const auto verticals = crossings(across);
             QVERIFY2(evenLines(verticals, 19), qPrintable(describe(verticals)));
             std::vector<double> down;
-            const int x = qRound(grid.left() * ratio + (34 + 31 * 5 + 15) * zoom);
-            for (int yy = qRound(grid.top() * ratio + 28 * zoom);
-                 yy < qRound(grid.top() * ratio + 320 * zoom); ++yy)
+            const int x = qRound(grid.left() * ratio + (34 + 31 * 5 + 15) * scale);
+            for (int yy = qRound(grid.top() * ratio + 28 * scale);
+                 yy < qRound(grid.top() * ratio + 320 * scale); ++yy)
                 down.push_back(darkness(x, yy));
             const auto horizontals = crossings(down);
             QVERIFY2(evenLines(horizontals, 9), qPrintable(describe(horizontals)));
@@ -174,9 +176,9 @@ class QtZoomTest : public QObject, protected QtFixture {
 
             // Ctrl+0 in the document: every window back at 100 %.
             press(&window, Qt::Key_0);
-            QCOMPARE(toolkit->zoomPercent(), 100);
-            QCOMPARE(window.size(), zoomedClient(Form2::Layout(), 1));
-            QCOMPARE(menuWindow->size(), zoomedClient(Form3::Layout(), 1));
+            QCOMPARE(toolkit->magnifyPercent(), 100);
+            QCOMPARE(window.size(), magnifiedClient(Form2::Layout(), 1));
+            QCOMPARE(menuWindow->size(), magnifiedClient(Form3::Layout(), 1));
             QVERIFY2(offPlace(window) <= 1, qPrintable(QString::number(offPlace(window))));
         });
     }

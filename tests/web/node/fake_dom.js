@@ -190,9 +190,9 @@ function sharedConstants() {
     "import sys, pathlib; sys.path.insert(0, sys.argv[1]); " +
     "from make_page import shared_script, drawing_rules_from; " +
     "rules = drawing_rules_from(pathlib.Path(sys.argv[3]).read_text(encoding='utf-8')); " +
-    "print(shared_script(pathlib.Path(sys.argv[2]), rules, [pathlib.Path(sys.argv[4])]))",
+    "print(shared_script(pathlib.Path(sys.argv[2]), rules, [pathlib.Path(p) for p in sys.argv[4:]]))",
     path.join(ROOT, "web"), path.join(ROOT, "web", "Dom.h"), path.join(ROOT, "core", "DrawingRules.h"),
-    path.join(ROOT, "core", "Scale.h")], { encoding: "utf-8" });
+    path.join(ROOT, "core", "Scale.h"), path.join(ROOT, "core", "MagnifyKeys.h")], { encoding: "utf-8" });
 }
 let constants = null;
 
@@ -232,11 +232,12 @@ function loadPage(modules, options) {
 }
 
 // The page's interaction modules together, as main.js puts them, round a
-// program that only records what it is asked: clicks, magnify steps, closes.
+// program that only records what it is asked: clicks, magnify steps, key
+// presses, closes. It takes as a magnify key any press with Ctrl that types "=".
 function openPage(options) {
   const ctx = loadPage(["text.js", "reach.js", "windows.js", "controls.js", "zoom.js", "input.js", "endings.js"],
                        options);
-  const asked = { clicks: [], magnify: [], closed: [] };
+  const asked = { clicks: [], magnify: [], keys: [], closed: [] };
   let zoom = null;
   const page = {
     desk: ctx.document.getElementById("desk"), windows: new Map(), controls: new Map(), ended: false,
@@ -247,6 +248,10 @@ function openPage(options) {
       closed: function (formId) { asked.closed.push(formId); },
       viewport: function () {},
       magnify: function (direction) { asked.magnify.push(direction); },
+      magnifyKey: function (press) {
+        asked.keys.push(press);
+        return press.control && press.character === 0x3d;
+      },
     },
     onWindowsChanged: function () { zoom.follow(); },
     clocks: { stop: function () {}, stopAll: function () {} },

@@ -1,55 +1,65 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The magnifying keys as the keyboards French pupils use give them: the
-// character typed where it is one of the zoom's, else the key's place.
+// Key presses as the page hands them to the program's magnify keys (which
+// press magnifies is the program's rule, tested with the core): the
+// character typed and the key's place, on French and English keyboards.
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { magnifyDirection, isTab } = require("../../../web/page/input.js");
+const { loadPage, openPage } = require("./fake_dom.js");
 
-test("the magnifying keys on French and English keyboards", function () {
-  // [keyboard and key pressed with Ctrl, key, code, shift, direction]
+const page = loadPage(["input.js"]);
+const { keyPressOf, isTab, KeyPlace } = page;
+
+test("key presses read as a character and a place", function () {
+  // [keyboard and key pressed with Ctrl, key, code, character, place]
   const cases = [
-    ["QWERTY =", "=", "Equal", false, 1],
-    ["QWERTY Shift + = gives +", "+", "Equal", true, 1],
-    ["QWERTY -", "-", "Minus", false, -1],
-    ["QWERTY 0", "0", "Digit0", false, 0],
-    ["AZERTY France =", "=", "Equal", false, 1],
-    ["AZERTY France Shift + = gives +", "+", "Equal", true, 1],
-    ["AZERTY France - on the 6 key", "-", "Digit6", false, -1],
-    ["AZERTY France à, the 0 key", "à", "Digit0", false, 0],
-    ["AZERTY France Shift + à gives 0", "0", "Digit0", true, 0],
-    ["AZERTY France ) is not a zoom key", ")", "Minus", false, null],
-    ["AZERTY Belgium à, the 0 key", "à", "Digit0", false, 0],
-    ["AZERTY Belgium - on the Equal place", "-", "Equal", false, -1],
-    ["AZERTY Belgium = on the Slash place", "=", "Slash", false, 1],
-    ["AZERTY Belgium Shift + = gives +", "+", "Slash", true, 1],
-    ["Swiss French + is Shift + 1", "+", "Digit1", true, 1],
-    ["Swiss French = is Shift + 0", "=", "Digit0", true, 1],
-    ["Swiss French 0", "0", "Digit0", false, 0],
-    ["Swiss French -", "-", "Slash", false, -1],
-    ["Canadian French =", "=", "Equal", false, 1],
-    ["Canadian French 0", "0", "Digit0", false, 0],
-    ["keypad +", "+", "NumpadAdd", false, 1],
-    ["keypad −", "-", "NumpadSubtract", false, -1],
-    ["keypad 0", "0", "Numpad0", false, 0],
-    ["keypad 0 with Num Lock off", "Insert", "Numpad0", false, 0],
-    ["a dead key on the Equal place", "Dead", "Equal", false, 1],
-    ["a letter", "a", "KeyQ", false, null],
-    ["the 1 key", "&", "Digit1", false, null],
+    ["QWERTY =", "=", "Equal", 0x3d, KeyPlace.TopRowEqual],
+    ["QWERTY -", "-", "Minus", 0x2d, KeyPlace.TopRowMinus],
+    ["QWERTY 0", "0", "Digit0", 0x30, KeyPlace.TopRowZero],
+    ["AZERTY France à, the 0 key", "à", "Digit0", 0xe0, KeyPlace.TopRowZero],
+    ["AZERTY France ) after it", ")", "Minus", 0x29, KeyPlace.TopRowMinus],
+    ["AZERTY France - on the 6 key", "-", "Digit6", 0x2d, KeyPlace.Elsewhere],
+    ["AZERTY Belgium = on the Slash place", "=", "Slash", 0x3d, KeyPlace.Elsewhere],
+    ["Swiss French dead ^ on the Equal place", "Dead", "Equal", 0, KeyPlace.TopRowEqual],
+    ["keypad +", "+", "NumpadAdd", 0x2b, KeyPlace.Keypad],
+    ["keypad 0 with Num Lock off", "Insert", "Numpad0", 0, KeyPlace.Keypad],
+    ["a character beyond 16 bits", "\u{1d400}", "KeyA", 0x1d400, KeyPlace.Elsewhere],
+    ["an input method with no place", "à", "", 0xe0, KeyPlace.Unknown],
+    ["an engine that names no place", "à", "Unidentified", 0xe0, KeyPlace.Unknown],
+    ["a key of an inherited name", "=", "constructor", 0x3d, KeyPlace.Elsewhere],
   ];
-  for (const [name, key, code, shiftKey, expected] of cases) {
-    const got = magnifyDirection({ key: key, code: code, shiftKey: shiftKey, ctrlKey: true });
-    assert.equal(got, expected, name);
+  for (const [name, key, code, character, place] of cases) {
+    const press = keyPressOf({ key: key, code: code, ctrlKey: true, altKey: false, metaKey: false });
+    assert.equal(press.character, character, name + ": character");
+    assert.equal(press.place, place, name + ": place");
   }
 });
 
-test("without Ctrl, or with Alt (AltGr), no key magnifies", function () {
-  assert.equal(magnifyDirection({ key: "=", code: "Equal" }), null);
-  assert.equal(magnifyDirection({ key: "à", code: "Digit0", ctrlKey: true, altKey: true }), null);
-  assert.equal(magnifyDirection({ key: "=", code: "Equal", metaKey: true }), 1, "Cmd on a Mac");
+test("Ctrl, Cmd on a Mac, and Alt (AltGr) as the press tells them", function () {
+  const cases = [
+    ["Ctrl", { ctrlKey: true }, true, false],
+    ["Cmd", { metaKey: true }, true, false],
+    ["AltGr", { ctrlKey: true, altKey: true }, true, true],
+    ["neither", {}, false, false],
+  ];
+  for (const [name, modifiers, control, alt] of cases) {
+    const press = keyPressOf(Object.assign({ key: "=", code: "Equal", ctrlKey: false, metaKey: false, altKey: false },
+                                           modifiers));
+    assert.equal(press.control, control, name + ": control");
+    assert.equal(press.alt, alt, name + ": alt");
+  }
+});
+
+test("a magnify key the program takes is kept from the browser's own zoom", function () {
+  const p = openPage();
+  const taken = p.document.key({ key: "=", code: "Equal", ctrlKey: true });
+  const left = p.document.key({ key: "a", code: "KeyQ", ctrlKey: true });
+  assert.deepEqual(p.asked.keys.map(function (press) { return press.character; }), [0x3d, 0x61]);
+  assert.ok(taken.defaultPrevented, "the program magnified: the browser must not zoom as well");
+  assert.ok(!left.defaultPrevented, "a key the program left is the browser's");
 });
 
 test("Tab, also where the engine cannot name it", function () {
