@@ -52,7 +52,11 @@ var BremoraPage = (function () {
     tick: function (id) { if (!page.ended) page.program.tick(id); },
   });
   page.windowsModule = BremoraWindows(page);
-  page.controlsModule = BremoraControls(page, text, measure, BremoraDrawings(BremoraResample), BremoraReach());
+  const boxes = BremoraBoxes();
+  const pictures = BremoraPictures(page, BremoraDrawings(BremoraResample));
+  const spoken = BremoraSpoken(page);
+  page.controlsModule = BremoraControls(page, boxes, BremoraCaptions(page, text, measure, boxes), pictures,
+                                        BremoraTapAreas(page, boxes, BremoraReach()));
   const zoom = BremoraZoom(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);
@@ -111,7 +115,7 @@ var BremoraPage = (function () {
     addControl: controls.addControl, setBox: controls.setBox, setLabel: controls.setLabel,
     setFont: controls.setFont,
     setCaption: controls.setCaption, setVisible: controls.setVisible, setColours: controls.setColours,
-    setPicture: controls.setPicture, setSpoken: controls.setSpoken, announce: announce,
+    setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,
     textWidth: measure.width, lineHeight: function (font) { return measure.metrics(font).height; },
     prepareCaption: prepareCaption, preparePicture: preparePicture,
     startTimer: function (id, interval) { if (!page.ended) page.clocks.start(id, interval); },

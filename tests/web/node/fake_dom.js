@@ -234,8 +234,8 @@ function loadPage(modules, options) {
 // The page's interaction modules together, as main.js puts them, round a
 // program that only records what it is asked: clicks, magnify steps, closes.
 function openPage(options) {
-  const ctx = loadPage(["text.js", "reach.js", "windows.js", "controls.js", "zoom.js", "input.js", "endings.js"],
-                       options);
+  const ctx = loadPage(["text.js", "reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
+                        "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js"], options);
   const asked = { clicks: [], magnify: [], closed: [] };
   let zoom = null;
   const page = {
@@ -256,7 +256,9 @@ function openPage(options) {
     width: function (font, text) { return text.length * 7; },
   };
   page.windowsModule = ctx.BremoraWindows(page);
-  page.controlsModule = ctx.BremoraControls(page, ctx.BremoraText(measure.width), measure, {}, ctx.BremoraReach());
+  const boxes = ctx.BremoraBoxes();
+  page.controlsModule = ctx.BremoraControls(page, boxes, ctx.BremoraCaptions(page, ctx.BremoraText(measure.width), measure, boxes),
+                                            ctx.BremoraPictures(page, {}), ctx.BremoraTapAreas(page, boxes, ctx.BremoraReach()));
   zoom = ctx.BremoraZoom(page);
   ctx.BremoraInput(page);
   const endings = ctx.BremoraEndings(page);
