@@ -221,9 +221,10 @@ void WebToolkit::rescale() {
     if (scale == scale_ && stripBelow == stripBelow_ && magnifyPercent_ == shownPercent_)
         return;
     scale_ = scale;
+    screenLineWidth_ = lineWidthAt(onScreen);
     stripBelow_ = stripBelow;
     shownPercent_ = magnifyPercent_;
-    dom::setScale(scale_, lineWidthAt(onScreen) / zoom_, stripBelow_, magnifyPercent_);
+    dom::setScale(scale_, screenLineWidth_ / zoom_, stripBelow_, magnifyPercent_);
     for (const auto& window : windows_)
         window->rescale();
     // The pictures of this scale, then of the steps either side, drawn ahead.

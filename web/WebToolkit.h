@@ -35,6 +35,7 @@ class WebWindow {
     Form& form() const { return form_; }
     int id() const { return id_; }
     double scale() const;
+    const WebToolkit& toolkit() const { return toolkit_; }
 
     // Draws the window again at the toolkit's new scale.
     void rescale();
@@ -84,6 +85,10 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     void viewportChanged(double width, double height, double zoom);
     void magnify(Magnify key);
     double scale() const { return scale_; }
+    // The browser's own zoom, and the width of the windows' lines in screen
+    // pixels: a CSS pixel is `zoom()` screen pixels.
+    double zoom() const { return zoom_; }
+    int screenLineWidth() const { return screenLineWidth_; }
 
     // From the page.
     void click(int id);
@@ -120,6 +125,7 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     int magnifyPercent_ = MagnifyFitPercent;
     int shownPercent_ = 0;
     double scale_ = 1.0;
+    int screenLineWidth_ = 1;
     bool stripBelow_ = false;
     EventDelivery delivery_{*this};
 };

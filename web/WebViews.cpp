@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bremora {
@@ -45,29 +47,28 @@ std::string cssFont(const Font& font, double scale) {
 
 namespace {
 
-// A caption's blank-separated words, without the empty ones between blanks.
-std::vector<std::string> wordsOf(const std::string& caption) {
-    std::vector<std::string> words;
+// A caption's blank-separated words, without the empty ones between blanks,
+// each on a line of its own as wide as it is in `font`.
+std::vector<CaptionLine> wordsOf(const std::string& caption, const std::string& font) {
+    std::vector<CaptionLine> words;
     std::size_t start = 0;
     while (start < caption.size()) {
         const std::size_t blank = caption.find(' ', start);
         const std::size_t end = blank == std::string::npos ? caption.size() : blank;
-        if (end > start)
-            words.push_back(caption.substr(start, end - start));
+        if (end > start) {
+            CaptionLine word;
+            word.text = caption.substr(start, end - start);
+            word.width = dom::textWidth(font, word.text);
+            words.push_back(std::move(word));
+        }
         start = end + 1;
     }
     return words;
 }
 
-dom::Align alignOf(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Right:
-        return dom::Align::Right;
-    case Alignment::Center:
-        return dom::Align::Centre;
-    default:
-        return dom::Align::Left;
-    }
+// Text measured in the page's font, as the caption rules ask.
+TextMeasure measureIn(const std::string& font) {
+    return [&font](std::string_view text) { return dom::textWidth(font, std::string(text)); };
 }
 
 // Where the button comes in its window's tab cycle, or -1 outside it: the page
@@ -95,7 +96,7 @@ std::string cssLighter(Colour colour) {
     if (high == 0)
         return css({38, 38, 38});
     double value = high * 1.15;
-    double saturation = high == 0 ? 0.0 : 255.0 * (high - low) / high;
+    double saturation = 255.0 * (high - low) / high;
     if (value > 255.0) {
         saturation = std::max(0.0, saturation - (value - 255.0));
         value = 255.0;
@@ -115,16 +116,9 @@ WebView::WebView(Control& control, WebWindow& window, int id) : control_(control
 void WebView::createElement(int parent, int z) {
     const LayoutRow& row = control_.layoutRow();
     dom::ControlElement element{
-        id_,
-        window_.id(),
-        parent,
-        kind(),
-        control_.name(),
-        row.index ? *row.index : -1,
-        z,
-        tabStopOf(control_),
-        cssFont(row.fontUsed(), scale()),
-        alignOf(row.alignment),
+        id_,    window_.id(),        parent,
+        kind(), control_.name(),     row.index ? *row.index : -1,
+        z,      tabStopOf(control_), cssFont(row.fontUsed(), scale()),
     };
     dom::addControl(element);
     colour();
@@ -173,6 +167,10 @@ PixelBox WebView::laidOutBox() const {
                       scale());
 }
 
+const WebToolkit& WebView::toolkit() const {
+    return window_.toolkit();
+}
+
 void WebView::place() {
     const PixelBox box = laidOutBox();
     dom::setBox(id_, box.x, box.y, box.width, box.height);
@@ -180,9 +178,37 @@ void WebView::place() {
 
 void WebButton::apply(PropertyId id) {
     if (id == PropertyId::Caption)
-        dom::setCaption(this->id(), control().Caption);
+        layCaption();
     else
         WebView::apply(id);
+}
+
+void WebButton::place() {
+    WebView::place();
+    layCaption();
+}
+
+void WebButton::layCaption() {
+    const std::string font = cssFont(control().layoutRow().fontUsed(), scale());
+    const PixelBox box = laidOutBox();
+    // The caption's box is counted in screen pixels, where the bevel's
+    // lines are whole, as on the desktop.
+    const double zoom = toolkit().zoom();
+    const int line = toolkit().screenLineWidth();
+    const PixelBox onScreen = buttonCaptionBox(static_cast<int>(std::lround(box.width * zoom)),
+                                               static_cast<int>(std::lround(box.height * zoom)), line, false);
+    // The page places the lines from inside the button's border, one line wide.
+    const PixelBox face{
+        static_cast<int>(std::lround((onScreen.x - line) / zoom)),
+        static_cast<int>(std::lround((onScreen.y - line) / zoom)),
+        static_cast<int>(std::lround(onScreen.width / zoom)),
+        static_cast<int>(std::lround(onScreen.height / zoom)),
+    };
+    const int lineHeight = dom::lineHeight(font);
+    dom::setLines(id(),
+                  placeCaptionLines(control().Caption.get(), face, Alignment::Center, lineHeight, true,
+                                    measureIn(font)),
+                  lineHeight);
 }
 
 void WebButton::colour() {
@@ -209,15 +235,25 @@ void WebLabel::place() {
         const int width = static_cast<int>(std::ceil(dom::textWidth(font, caption)));
         box = autoSizedBox(box, row.alignment, width, dom::lineHeight(font));
     }
-    const bool wordsPlaced = !row.wordCentres.empty();
-    std::vector<int> lefts;
-    if (wordsPlaced) {
+    dom::setBox(id(), box.x, box.y, box.width, box.height);
+    const int lineHeight = dom::lineHeight(font);
+    std::vector<CaptionLine> lines;
+    if (row.wordCentres.empty()) {
+        lines = placeCaptionLines(caption, {0, 0, box.width, box.height}, row.alignment, lineHeight, false,
+                                  measureIn(font));
+    } else {
+        std::vector<CaptionLine> words = wordsOf(caption, font);
         std::vector<double> widths;
-        for (const std::string& word : wordsOf(caption))
-            widths.push_back(dom::textWidth(font, word));
-        lefts = wordLefts(row.wordCentres, widths, box.width, scale());
+        for (const CaptionLine& word : words)
+            widths.push_back(word.width);
+        // Words past the last place are not drawn.
+        const std::vector<int> lefts = wordLefts(row.wordCentres, widths, box.width, scale());
+        for (std::size_t i = 0; i < lefts.size(); ++i) {
+            words[i].x = lefts[i];
+            lines.push_back(std::move(words[i]));
+        }
     }
-    dom::setLabel(id(), box.x, box.y, box.width, box.height, caption, wordsPlaced, lefts);
+    dom::setLines(id(), lines, lineHeight);
 }
 
 void WebLabel::colour() {

@@ -10,10 +10,12 @@
 #include "Pixels.h"
 
 #include <string>
+#include <vector>
 
 namespace bremora {
 
 class Control;
+class WebToolkit;
 class WebWindow;
 
 // The page element of one control. The base places it and shows or hides it;
@@ -46,6 +48,7 @@ class WebView : public ControlView {
     // Where the layout and the handlers put the control, in pixels at the scale.
     PixelBox laidOutBox() const;
     double scale() const;
+    const WebToolkit& toolkit() const;
 
   private:
     Control& control_;
@@ -61,6 +64,11 @@ class WebButton : public WebView {
     dom::Kind kind() const override { return dom::Kind::Button; }
     void apply(PropertyId id) override;
     void colour() override;
+    // The caption goes with the box: it is laid in the button's face.
+    void place() override;
+
+  private:
+    void layCaption();
 };
 
 class WebLabel : public WebView {
@@ -72,7 +80,8 @@ class WebLabel : public WebView {
     void apply(PropertyId id) override;
     void colour() override;
     // The box follows the caption when the label is sized to it, and the
-    // words go to their places: both measured here, in the page's font.
+    // caption is broken into lines or its words go to their places: all
+    // measured here, in the page's font.
     void place() override;
 };
 

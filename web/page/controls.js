@@ -2,22 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The controls' elements: made for each kind, placed at the pixel boxes the
-// program gives, shown, hidden and coloured. Their captions, pictures, tap
-// areas and spoken text are drawn by the modules given.
+// program gives, shown, hidden and coloured. Their captions, pictures and tap
+// areas are drawn by the modules given.
 "use strict";
 
 function BremoraControls(page, boxes, captions, pictures, tapAreas) {
-  const ALIGN_NAMES = {};
-  ALIGN_NAMES[Align.Left] = "left";
-  ALIGN_NAMES[Align.Right] = "right";
-  ALIGN_NAMES[Align.Centre] = "centre";
-
-  function addControl(id, formId, parentId, kind, name, index, z, tab, font, align) {
+  function addControl(id, formId, parentId, kind, name, index, z, tab, font) {
     const record = page.windows.get(formId);
     const parent = parentId ? page.controls.get(parentId).el : record.client;
     let el;
-    const c = { id: id, formId: formId, kind: kind, font: font, align: ALIGN_NAMES[align], lefts: null,
-                caption: "", box: { x: 0, y: 0, w: 0, h: 0 }, file: "" };
+    const c = { id: id, formId: formId, kind: kind, font: font, caption: "", lines: [], lineHeight: 0,
+                box: { x: 0, y: 0, w: 0, h: 0 }, file: "" };
     switch (kind) {
       case Kind.Button:
         el = document.createElement("button");
@@ -99,15 +94,18 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
     if (c.kind === Kind.Button || c.kind === Kind.Frame) tapAreas.placeTapAreas(c.formId);
   }
 
-  // A label's box and caption, with the left edge of each word when its
-  // words have places (else null): all as the program worked them out.
-  function setLabel(id, x, y, w, h, caption, lefts) {
+  // A button's or a label's caption, in lines the program placed: their
+  // texts, the left and top edge of each in turn, and their height.
+  function setLines(id, texts, places, lineHeight) {
     const c = page.controls.get(id);
     if (!c) return;
-    c.box = { x: x, y: y, w: w, h: h };
-    c.caption = caption;
-    c.lefts = lefts;
-    placeAndDraw(c);
+    // A button moved, or drawn again at the scale it had, keeps its drawing.
+    const key = lineHeight + "|" + places + "|" + texts.join("\n");
+    if (c.drawn === key) return;
+    c.drawn = key;
+    c.lines = texts.map(function (text, i) { return { text: text, x: places[2 * i], y: places[2 * i + 1] }; });
+    c.lineHeight = lineHeight;
+    captions.drawLines(c);
   }
 
   function setFont(id, font) {
@@ -121,15 +119,16 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
   function placeAndDraw(c) {
     const box = c.box;
     boxes.setBoxStyle(c.el, box.x, box.y, box.w, box.h);
-    // Moving a control leaves its drawing as it is.
+    if (c.kind !== Kind.Frame) return;
+    // Moving a frame leaves its drawing as it is.
     const d = c.drawn;
-    const lefts = String(c.lefts);
-    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption && d.lefts === lefts) return;
-    c.drawn = { w: box.w, h: box.h, caption: c.caption, lefts: lefts };
-    captions.drawCaption(c, box.w, box.h);
+    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption) return;
+    c.drawn = { w: box.w, h: box.h, caption: c.caption };
+    captions.drawFrameCaption(c, box.w, box.h);
   }
 
-  // Lines and boxes drawn again at a new scale.
+  // Boxes and frames drawn again at a new scale; the program sends the
+  // other captions' lines after.
   function redrawAll() {
     for (const c of page.controls.values()) {
       c.drawn = null;
@@ -167,7 +166,7 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
   }
 
   return {
-    addControl: addControl, setBox: setBox, setLabel: setLabel, setFont: setFont, setCaption: setCaption,
+    addControl: addControl, setBox: setBox, setLines: setLines, setFont: setFont, setCaption: setCaption,
     setVisible: setVisible, setColours: setColours, redrawAll: redrawAll,
     prepareScale: pictures.prepareScale, placeTapAreas: tapAreas.placeTapAreas,
   };

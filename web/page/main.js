@@ -5,8 +5,8 @@
 // BremoraPage to build and change its windows, and the page calls the program
 // back for clicks, clock ticks, closed windows, the viewport and the pupil's
 // magnification. Element ids are the program's; sizes come in CSS pixels at
-// the program's scale. The constants it shares with the program (Kind, Align,
-// Role, Page) are web/Dom.h's, written ahead of the modules by
+// the program's scale. The constants it shares with the program (Kind, Role,
+// Page) are web/Dom.h's, written ahead of the modules by
 // web/make_page.py.
 "use strict";
 
@@ -44,7 +44,6 @@ var BremoraPage = (function () {
   spokenRegion.style.left = "0";
   spokenRegion.style.top = "0";
   const measure = BremoraMeasure(BremoraAssets.fonts);
-  const text = BremoraText(measure.width);
   page.clocks = BremoraClocks({
     now: function () { return performance.now(); },
     later: function (fn, ms) { return setTimeout(fn, ms); },
@@ -55,7 +54,7 @@ var BremoraPage = (function () {
   const boxes = BremoraBoxes();
   const pictures = BremoraPictures(page, BremoraDrawings(BremoraResample));
   const spoken = BremoraSpoken(page);
-  page.controlsModule = BremoraControls(page, boxes, BremoraCaptions(page, text, measure, boxes), pictures,
+  page.controlsModule = BremoraControls(page, boxes, BremoraCaptions(page, measure, boxes), pictures,
                                         BremoraTapAreas(page, boxes, BremoraReach()));
   const zoom = BremoraZoom(page);
   BremoraInput(page);
@@ -112,7 +111,7 @@ var BremoraPage = (function () {
     browserZoom: zoom.browserZoom, prepareScale: zoom.prepareScale,
     openWindow: windows.openWindow, showWindow: windows.showWindow, closeWindow: windows.closeWindow,
     setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
-    addControl: controls.addControl, setBox: controls.setBox, setLabel: controls.setLabel,
+    addControl: controls.addControl, setBox: controls.setBox, setLines: controls.setLines,
     setFont: controls.setFont,
     setCaption: controls.setCaption, setVisible: controls.setVisible, setColours: controls.setColours,
     setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,

@@ -74,7 +74,16 @@ class FakeElement extends Listeners {
     this.inert = false;
     this.tabIndex = tag === "button" ? 0 : -1;
     this.id = "";
-    this.textContent = "";
+    // Setting a text takes the element's children away, as in a browser.
+    let text = "";
+    Object.defineProperty(this, "textContent", {
+      get: function () { return text; },
+      set: function (v) {
+        for (const child of this.children) child.parentElement = null;
+        this.children = [];
+        text = String(v);
+      },
+    });
     this.innerHTML = "";
     this.open = false;
   }
@@ -234,7 +243,7 @@ function loadPage(modules, options) {
 // The page's interaction modules together, as main.js puts them, round a
 // program that only records what it is asked: clicks, magnify steps, closes.
 function openPage(options) {
-  const ctx = loadPage(["text.js", "reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
+  const ctx = loadPage(["reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
                         "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js"], options);
   const asked = { clicks: [], magnify: [], closed: [] };
   let zoom = null;
@@ -257,7 +266,7 @@ function openPage(options) {
   };
   page.windowsModule = ctx.BremoraWindows(page);
   const boxes = ctx.BremoraBoxes();
-  page.controlsModule = ctx.BremoraControls(page, boxes, ctx.BremoraCaptions(page, ctx.BremoraText(measure.width), measure, boxes),
+  page.controlsModule = ctx.BremoraControls(page, boxes, ctx.BremoraCaptions(page, measure, boxes),
                                             ctx.BremoraPictures(page, {}), ctx.BremoraTapAreas(page, boxes, ctx.BremoraReach()));
   zoom = ctx.BremoraZoom(page);
   ctx.BremoraInput(page);
@@ -269,7 +278,7 @@ function openPage(options) {
     const ids = {};
     buttons.forEach(function (button, tab) {
       const id = nextId++;
-      page.controlsModule.addControl(id, formId, 0, ctx.Kind.Button, button, -1, 1, tab, "12px sans", ctx.Align.Centre);
+      page.controlsModule.addControl(id, formId, 0, ctx.Kind.Button, button, -1, 1, tab, "12px sans");
       ids[button] = id;
     });
     page.windowsModule.showWindow(formId, true);
