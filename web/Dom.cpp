@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <string_view>
 
 // Each call hands its texts over as UTF-8 and goes straight to BremoraPage.
 
@@ -167,6 +168,10 @@ double textWidth(const std::string& font, const std::string& text) {
 
 int lineHeight(const std::string& font) {
     return js_lineHeight(font.c_str());
+}
+
+TextMeasure measureIn(const std::string& font) {
+    return [&font](std::string_view text) { return textWidth(font, std::string(text)); };
 }
 
 void prepareCaption(const std::string& font, const std::string& text) {

@@ -91,6 +91,9 @@ void announce(const std::string& text);
 // text in CSS pixels, and the whole-pixel height of a line.
 double textWidth(const std::string& font, const std::string& text);
 int lineHeight(const std::string& font);
+// The page's measure of text in `font`, as the caption rules take it; `font`
+// must outlive it.
+TextMeasure measureIn(const std::string& font);
 
 // Work done ahead, while the pupil reads the menu, so that a window opens
 // sooner: a caption measured in its font, a picture decoded.
