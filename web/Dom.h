@@ -45,7 +45,7 @@ void focusFirst(int form, int control);
 struct Viewport {
     double width;
     double height;
-    double zoom;
+    double browserZoom;
 };
 Viewport viewport();
 // The scale every window is drawn at, the width of its lines in CSS pixels

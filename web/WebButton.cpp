@@ -32,16 +32,17 @@ void WebButton::layCaption() {
     const PixelBox box = laidOutBox();
     // The caption's box is counted in screen pixels, where the bevel's
     // lines are whole, as on the desktop.
-    const double zoom = toolkit().zoom();
+    const double browserZoom = toolkit().browserZoom();
     const int line = toolkit().screenLineWidth();
-    const PixelBox onScreen = buttonCaptionBox(static_cast<int>(std::lround(box.width * zoom)),
-                                               static_cast<int>(std::lround(box.height * zoom)), line, false);
+    const PixelBox onScreen =
+        buttonCaptionBox(static_cast<int>(std::lround(box.width * browserZoom)),
+                         static_cast<int>(std::lround(box.height * browserZoom)), line, false);
     // The page places the lines from inside the button's border, one line wide.
     const PixelBox face{
-        static_cast<int>(std::lround((onScreen.x - line) / zoom)),
-        static_cast<int>(std::lround((onScreen.y - line) / zoom)),
-        static_cast<int>(std::lround(onScreen.width / zoom)),
-        static_cast<int>(std::lround(onScreen.height / zoom)),
+        static_cast<int>(std::lround((onScreen.x - line) / browserZoom)),
+        static_cast<int>(std::lround((onScreen.y - line) / browserZoom)),
+        static_cast<int>(std::lround(onScreen.width / browserZoom)),
+        static_cast<int>(std::lround(onScreen.height / browserZoom)),
     };
     const int lineHeight = dom::lineHeight(font);
     dom::setLines(id(),

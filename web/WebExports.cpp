@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The functions the page calls the program by: each hands the call to the
-// page's one toolkit, if the program has not ended it.
+// page's one toolkit while there is one.
 
 #include "WebToolkit.h"
 
@@ -21,9 +21,9 @@ EMSCRIPTEN_KEEPALIVE void bremora_tick(int id) {
         toolkit->tick(id);
 }
 
-EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height, double zoom) {
+EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height, double browserZoom) {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->viewportChanged(width, height, zoom);
+        toolkit->viewportChanged(width, height, browserZoom);
 }
 
 // -1 smaller, +1 larger, 0 back to the fitted scale.

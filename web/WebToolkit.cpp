@@ -35,7 +35,7 @@ WebToolkit::WebToolkit() : locale_(pageLocale()) {
     current_ = this;
     const dom::Viewport screen = dom::viewport();
     viewport_ = {screen.width, screen.height};
-    zoom_ = screen.zoom > 0 ? screen.zoom : 1.0;
+    browserZoom_ = screen.browserZoom > 0 ? screen.browserZoom : 1.0;
 }
 
 WebToolkit::~WebToolkit() {
@@ -59,13 +59,13 @@ void WebToolkit::fitAround(const FormLayout& largest) {
     rescale();
 }
 
-void WebToolkit::viewportChanged(double width, double height, double zoom) {
-    if (zoom <= 0)
-        zoom = 1.0;
-    if (width == viewport_.width && height == viewport_.height && zoom == zoom_)
+void WebToolkit::viewportChanged(double width, double height, double browserZoom) {
+    if (browserZoom <= 0)
+        browserZoom = 1.0;
+    if (width == viewport_.width && height == viewport_.height && browserZoom == browserZoom_)
         return;
     viewport_ = {width, height};
-    zoom_ = zoom;
+    browserZoom_ = browserZoom;
     rescale();
 }
 
@@ -81,18 +81,18 @@ void WebToolkit::magnify(Magnify key) {
 double WebToolkit::scaleOnScreen(double fitted, int percent) const {
     // The browser's zoom magnifies as the pupil's does; zoomed out, the
     // windows come back to the fit, never smaller.
-    const double zoomed = std::round(percent * zoom_);
-    return magnifiedScale(fitted, std::max(MagnifyFitPercent, static_cast<int>(zoomed)));
+    const double magnified = std::round(percent * browserZoom_);
+    return magnifiedScale(fitted, std::max(MagnifyFitPercent, static_cast<int>(magnified)));
 }
 
 void WebToolkit::rescale() {
     // The fit is the one at the browser's 100 %, where the viewport was as
-    // many CSS pixels times the zoom.
-    const ScreenSize unzoomed{viewport_.width * zoom_, viewport_.height * zoom_};
-    const Fit fit = fitWindow(fitted_, unzoomed, dom::page::FitMargin, dom::page::StripThickness);
+    // many CSS pixels times the browser zoom.
+    const ScreenSize atFullSize{viewport_.width * browserZoom_, viewport_.height * browserZoom_};
+    const Fit fit = fitWindow(fitted_, atFullSize, dom::page::FitMargin, dom::page::StripThickness);
     const double onScreen = scaleOnScreen(fit.scale, magnifyPercent_);
-    // The browser draws each CSS pixel `zoom_` times larger.
-    const double scale = onScreen / zoom_;
+    // The browser draws each CSS pixel `browserZoom_` times larger.
+    const double scale = onScreen / browserZoom_;
     const bool stripBelow = fit.strip == StripSide::Bottom;
     if (scale == scale_ && stripBelow == stripBelow_ && magnifyPercent_ == shownPercent_)
         return;
@@ -100,14 +100,14 @@ void WebToolkit::rescale() {
     screenLineWidth_ = lineWidthAt(onScreen);
     stripBelow_ = stripBelow;
     shownPercent_ = magnifyPercent_;
-    dom::setScale(scale_, screenLineWidth_ / zoom_, stripBelow_, magnifyPercent_);
+    dom::setScale(scale_, screenLineWidth_ / browserZoom_, stripBelow_, magnifyPercent_);
     for (const auto& window : windows_)
         window->rescale();
     // The pictures of this scale, then of the steps either side, drawn ahead.
     dom::prepareScale(scale_);
     for (const int percent : {magnifyPercent_ + MagnifyStepPercent, magnifyPercent_ - MagnifyStepPercent})
         if (percent >= MagnifyFitPercent && percent <= MagnifyMostPercent)
-            dom::prepareScale(scaleOnScreen(fit.scale, percent) / zoom_);
+            dom::prepareScale(scaleOnScreen(fit.scale, percent) / browserZoom_);
 }
 
 void WebToolkit::formLoaded(Form& form) {

@@ -45,12 +45,12 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     // viewport as it is at the browser's 100 %, times the pupil's
     // magnification and the browser's zoom, never smaller than that fit.
     void fitAround(const FormLayout& largest);
-    void viewportChanged(double width, double height, double zoom);
+    void viewportChanged(double width, double height, double browserZoom);
     void magnify(Magnify key);
     double scale() const { return scale_; }
     // The browser's own zoom, and the width of the windows' lines in screen
-    // pixels: a CSS pixel is `zoom()` screen pixels.
-    double zoom() const { return zoom_; }
+    // pixels: a CSS pixel is `browserZoom()` screen pixels.
+    double browserZoom() const { return browserZoom_; }
     int screenLineWidth() const { return screenLineWidth_; }
 
     // From the page.
@@ -83,7 +83,7 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     int nextId_ = 1;
     bool ended_ = false;
     ScreenSize viewport_;
-    double zoom_ = 1.0;
+    double browserZoom_ = 1.0;
     ScreenSize fitted_;
     int magnifyPercent_ = MagnifyFitPercent;
     int shownPercent_ = 0;

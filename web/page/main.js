@@ -28,7 +28,7 @@ var BremoraPage = (function () {
       click: function (id) { if (ready()) Module._bremora_click(id); },
       tick: function (id) { if (ready()) Module._bremora_tick(id); },
       closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
-      viewport: function (w, h, zoom) { if (ready()) Module._bremora_viewport(w, h, zoom); },
+      viewport: function (w, h, browserZoom) { if (ready()) Module._bremora_viewport(w, h, browserZoom); },
       magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
     },
     onWindowsChanged: function () {
