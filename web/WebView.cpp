@@ -30,11 +30,9 @@ WebView::WebView(Control& control, WebWindow& window, int id) : control_(control
 
 void WebView::createElement(int parent, int z) {
     const LayoutRow& row = control_.layoutRow();
-    dom::ControlElement element{
-        id_,    window_.id(),        parent,
-        kind(), control_.name(),     row.index ? *row.index : -1,
-        z,      tabStopOf(control_), cssFont(row.fontUsed(), scale()),
-    };
+    const dom::ControlElement element{id_,    window_.id(),        parent,
+                                      kind(), control_.name(),     row.index ? *row.index : -1,
+                                      z,      tabStopOf(control_), cssFont(row.fontUsed(), scale())};
     dom::addControl(element);
     colour();
     place();
