@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bremora {
 
@@ -90,32 +91,49 @@ std::string_view withoutEndBlanks(std::string_view text) {
 } // namespace
 
 std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, const TextMeasure& measure) {
-    std::vector<std::string> lines;
+    std::vector<CaptionLine> lines;
     for (std::string_view piece : pieces(text)) {
-        if (lines.empty()) {
-            lines.emplace_back(piece);
-            continue;
+        if (!lines.empty()) {
+            std::string tried = lines.back().text;
+            tried += withoutEndBlanks(piece);
+            if (measure(tried) <= boxWidth) {
+                lines.back().text += piece;
+                continue;
+            }
         }
-        std::string tried = lines.back();
-        tried += withoutEndBlanks(piece);
-        if (measure(tried) <= boxWidth)
-            lines.back() += piece;
-        else
-            lines.emplace_back(piece);
+        CaptionLine line;
+        line.text = piece;
+        lines.push_back(std::move(line));
     }
-    std::vector<CaptionLine> measured;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double inked = measure(withoutEndBlanks(lines[i]));
-        if (i + 1 < lines.size()) {
-            measured.push_back({lines[i], inked});
-            continue;
-        }
-        // The blanks that end the caption shift it only as far as the box
-        // allows: past that they would push its first letters out of sight.
-        const double withBlanks = measure(lines[i]);
-        measured.push_back({lines[i], std::min(withBlanks, std::max(boxWidth, inked))});
+    for (CaptionLine& line : lines)
+        line.width = measure(withoutEndBlanks(line.text));
+    // The blanks that end the caption shift it only as far as the box
+    // allows: past that they would push its first letters out of sight.
+    if (!lines.empty()) {
+        CaptionLine& last = lines.back();
+        last.width = std::min(measure(last.text), std::max(boxWidth, last.width));
     }
-    return measured;
+    return lines;
+}
+
+std::vector<CaptionLine> placeCaptionLines(std::string_view text, const PixelBox& box, Alignment alignment,
+                                           int lineHeight, bool centreVertically,
+                                           const TextMeasure& measure) {
+    std::vector<CaptionLine> lines = captionLines(text, box.width, measure);
+    double y = box.y;
+    if (centreVertically)
+        y += (box.height - static_cast<double>(lineHeight) * static_cast<double>(lines.size())) / 2.0;
+    for (CaptionLine& line : lines) {
+        double x = box.x;
+        if (alignment == Alignment::Center)
+            x += (box.width - line.width) / 2.0;
+        else if (alignment == Alignment::Right)
+            x += box.width - line.width;
+        line.x = static_cast<int>(std::floor(x + 0.5));
+        line.y = static_cast<int>(std::floor(y + 0.5));
+        y += lineHeight;
+    }
+    return lines;
 }
 
 int fittingFontSize(int size, const std::function<bool(int)>& fits) {

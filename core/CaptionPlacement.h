@@ -48,11 +48,14 @@ struct FrameCaption {
 };
 FrameCaption frameCaptionAt(double scale, int textWidth, int lineHeight);
 
-// One line of a wrapped caption: its text, blanks that end it included, and
-// the width it is aligned by.
+// One line of a wrapped caption: its text, blanks that end it included, the
+// width it is aligned by, and, once placed, its top left corner in whole
+// pixels.
 struct CaptionLine {
     std::string text;
     double width = 0;
+    int x = 0;
+    int y = 0;
 
     bool operator==(const CaptionLine&) const = default;
 };
@@ -66,6 +69,13 @@ using TextMeasure = std::function<double(std::string_view)>;
 // the layouts end some captions with blanks to shift their text, never out
 // of the box.
 std::vector<CaptionLine> captionLines(std::string_view text, double boxWidth, const TextMeasure& measure);
+
+// A caption broken into lines in `box` and placed there: each line aligned
+// left, right or centred by its width, one under the other `lineHeight`
+// pixels apart, and the lines together centred top to bottom when asked.
+// Halves round up, as the desktop's painter and the browser's layout do.
+std::vector<CaptionLine> placeCaptionLines(std::string_view text, const PixelBox& box, Alignment alignment,
+                                           int lineHeight, bool centreVertically, const TextMeasure& measure);
 
 // The font size a caption is drawn at: the layout's `size` where its letters
 // fit what shows them, else the largest smaller size, down to three quarters

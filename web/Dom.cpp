@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <string_view>
 
 // Each call hands its texts over as UTF-8 and goes straight to BremoraPage.
 
@@ -31,17 +32,16 @@ EM_JS(void, js_setScale, (double scale, double line, int stripBelow, int percent
 EM_JS(void, js_setWindowSize, (int form, int w, int h), { BremoraPage.setWindowSize(form, w, h); });
 EM_JS(void, js_setFont, (int id, const char* font), { BremoraPage.setFont(id, UTF8ToString(font)); });
 EM_JS(void, js_addControl, (int id, int form, int parent, int kind, const char* name, int index, int z,
-                            int tab, const char* font, int align), {
-    BremoraPage.addControl(id, form, parent, kind, UTF8ToString(name), index, z, tab, UTF8ToString(font),
-                           align);
+                            int tab, const char* font), {
+    BremoraPage.addControl(id, form, parent, kind, UTF8ToString(name), index, z, tab, UTF8ToString(font));
 });
 EM_JS(void, js_setBox, (int id, int x, int y, int w, int h), { BremoraPage.setBox(id, x, y, w, h); });
 EM_JS(void, js_setCaption, (int id, const char* text), { BremoraPage.setCaption(id, UTF8ToString(text)); });
-EM_JS(void, js_setLabel, (int id, int x, int y, int w, int h, const char* text, int placed,
-                          const char* lefts), {
-    const list = UTF8ToString(lefts);
-    BremoraPage.setLabel(id, x, y, w, h, UTF8ToString(text),
-                         placed !== 0 ? (list ? list.split(" ").map(Number) : []) : null);
+EM_JS(void, js_setLines, (int id, const char* texts, const int* places, int count, int lineHeight), {
+    const list = UTF8ToString(texts);
+    const first = places >> 2;
+    BremoraPage.setLines(id, list ? list.split(String.fromCharCode(31)) : [],
+                         Array.from(HEAP32.subarray(first, first + 2 * count)), lineHeight);
 });
 EM_JS(void, js_setVisible, (int id, int visible), { BremoraPage.setVisible(id, visible !== 0); });
 EM_JS(void, js_setColours,
@@ -94,21 +94,6 @@ void focusFirst(int form, int control) {
     js_focusFirst(form, control);
 }
 
-namespace {
-
-// Whole numbers handed over as one text, blank-separated.
-std::string numberList(const std::vector<int>& numbers) {
-    std::string list;
-    for (int number : numbers) {
-        if (!list.empty())
-            list += ' ';
-        list += std::to_string(number);
-    }
-    return list;
-}
-
-} // namespace
-
 Viewport viewport() {
     return {js_viewportWidth(), js_viewportHeight(), js_browserZoom()};
 }
@@ -127,7 +112,7 @@ void setWindowSize(int form, int width, int height) {
 
 void addControl(const ControlElement& e) {
     js_addControl(e.id, e.form, e.parent, static_cast<int>(e.kind), e.name.c_str(), e.index, e.z, e.tab,
-                  e.font.c_str(), static_cast<int>(e.alignment));
+                  e.font.c_str());
 }
 
 void setFont(int id, const std::string& font) {
@@ -142,9 +127,18 @@ void setCaption(int id, const std::string& text) {
     js_setCaption(id, text.c_str());
 }
 
-void setLabel(int id, int x, int y, int width, int height, const std::string& text, bool wordsPlaced,
-              const std::vector<int>& wordLefts) {
-    js_setLabel(id, x, y, width, height, text.c_str(), wordsPlaced ? 1 : 0, numberList(wordLefts).c_str());
+void setLines(int id, const std::vector<CaptionLine>& lines, int lineHeight) {
+    // The texts apart by a character no caption holds; each line's left and top.
+    std::string texts;
+    std::vector<int> places;
+    for (const CaptionLine& line : lines) {
+        if (!places.empty())
+            texts += '\x1f';
+        texts += line.text;
+        places.push_back(line.x);
+        places.push_back(line.y);
+    }
+    js_setLines(id, texts.c_str(), places.data(), static_cast<int>(lines.size()), lineHeight);
 }
 
 void setVisible(int id, bool visible) {
@@ -174,6 +168,10 @@ double textWidth(const std::string& font, const std::string& text) {
 
 int lineHeight(const std::string& font) {
     return js_lineHeight(font.c_str());
+}
+
+TextMeasure measureIn(const std::string& font) {
+    return [&font](std::string_view text) { return textWidth(font, std::string(text)); };
 }
 
 void prepareCaption(const std::string& font, const std::string& text) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "CaptionPlacement.h"
 #include "MagnifyKeys.h"
 #include "Scale.h"
 
@@ -48,7 +49,7 @@ void focusFirst(int form, int control);
 struct Viewport {
     double width;
     double height;
-    double zoom;
+    double browserZoom;
 };
 Viewport viewport();
 // The scale every window is drawn at, the width of its lines in CSS pixels
@@ -61,7 +62,6 @@ void prepareScale(double scale);
 void setWindowSize(int form, int width, int height);
 
 enum class Kind { Button = 0, Label = 1, Image = 2, Frame = 3, Shape = 4 };
-enum class Align { Left = 0, Right = 1, Centre = 2 };
 // What a screen reader is told a control is; Hidden: read with another one.
 enum class Role { Button = 0, Text = 1, Picture = 2, Chart = 3, Group = 4, Hidden = 5 };
 struct ControlElement {
@@ -74,18 +74,14 @@ struct ControlElement {
     int z;
     int tab; // its place in its window's tab cycle, from 0; -1: not in it
     std::string font;
-    Align alignment;
 };
 void addControl(const ControlElement& element);
 void setBox(int id, int x, int y, int width, int height);
 void setCaption(int id, const std::string& text);
-// A label's box and caption at once, so that it is drawn once. With
-// `wordsPlaced`, the caption's blank-separated words are drawn one by one at
-// the left edges given (as many words as edges); otherwise it is broken into
-// lines by its alignment.
-void setLabel(int id, int x, int y, int width, int height, const std::string& text, bool wordsPlaced,
-              const std::vector<int>& wordLefts);
-// A new font after a change of scale; the caption is drawn again.
+// A button's or a label's caption, in the lines the program broke it into,
+// each at its place in the control, `lineHeight` pixels high.
+void setLines(int id, const std::vector<CaptionLine>& lines, int lineHeight);
+// A new font after a change of scale; a frame's caption is drawn again.
 void setFont(int id, const std::string& font);
 void setVisible(int id, bool visible);
 // `focusMark`: a button's focus mark where the user asked for more contrast.
@@ -99,6 +95,9 @@ void announce(const std::string& text);
 // text in CSS pixels, and the whole-pixel height of a line.
 double textWidth(const std::string& font, const std::string& text);
 int lineHeight(const std::string& font);
+// The page's measure of text in `font`, as the caption rules take it; `font`
+// must outlive it.
+TextMeasure measureIn(const std::string& font);
 
 // Work done ahead, while the pupil reads the menu, so that a window opens
 // sooner: a caption measured in its font, a picture decoded.

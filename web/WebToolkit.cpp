@@ -3,20 +3,16 @@
 
 #include "WebToolkit.h"
 
+#include "Css.h"
 #include "Dom.h"
 #include "Form.h"
 #include "Pixels.h"
 #include "Scale.h"
-#include "Stacking.h"
-#include "TabOrder.h"
-#include "WebViews.h"
-
-#include <emscripten.h>
+#include "WebTimer.h"
+#include "WebView.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <exception>
 
 namespace bremora {
 
@@ -31,127 +27,7 @@ NumberLocale pageLocale() {
     return {format.substr(0, cut), format.substr(cut + 1)};
 }
 
-// What the page makes of each role a screen reader is told.
-dom::Role pageRole(SpokenRole role) {
-    switch (role) {
-    case SpokenRole::Button:
-        return dom::Role::Button;
-    case SpokenRole::Text:
-        return dom::Role::Text;
-    case SpokenRole::Picture:
-        return dom::Role::Picture;
-    case SpokenRole::Chart:
-        return dom::Role::Chart;
-    case SpokenRole::Group:
-        return dom::Role::Group;
-    case SpokenRole::None:
-        break;
-    }
-    return dom::Role::Hidden;
-}
-
 } // namespace
-
-WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), toolkit_(toolkit), id_(id) {
-    const FormLayout& layout = form.layout();
-    const double scale = toolkit.scale();
-    dom::openWindow(id_, layout.name, spokenTitle(form), layout.mainWindow,
-                    pixelsFromTwips(layout.clientWidth, scale), pixelsFromTwips(layout.clientHeight, scale),
-                    cssColour(layout.backColor), layout.icon);
-
-    const auto& controls = form.controls();
-    views_.resize(controls.size());
-    timers_.resize(controls.size());
-    const int count = static_cast<int>(controls.size());
-    for (const auto& owned : controls) {
-        Control& control = *owned;
-        const auto order = static_cast<std::size_t>(control.order());
-        const int viewId = toolkit.newId();
-        toolkit.enrolView(viewId, control);
-        if (control.kind() == ControlKind::Timer) {
-            timers_[order] = std::make_unique<WebTimer>(control, viewId);
-            control.attachView(timers_[order].get());
-            timers_[order]->follow();
-            continue;
-        }
-        std::unique_ptr<WebView> view;
-        switch (control.kind()) {
-        case ControlKind::CommandButton:
-            view = std::make_unique<WebButton>(control, *this, viewId);
-            break;
-        case ControlKind::Label:
-            view = std::make_unique<WebLabel>(control, *this, viewId);
-            break;
-        case ControlKind::Image:
-            view = std::make_unique<WebImage>(control, *this, viewId);
-            break;
-        case ControlKind::Frame:
-            view = std::make_unique<WebFrame>(control, *this, viewId);
-            break;
-        default:
-            view = std::make_unique<WebShape>(control, *this, viewId);
-            break;
-        }
-        const int z = stackingLevel(control.kind(), control.order(), count);
-        int parent = 0;
-        if (const Control* frame = control.container())
-            parent = views_[static_cast<std::size_t>(frame->order())]->id();
-        view->createElement(parent, z);
-        control.attachView(view.get());
-        views_[order] = std::move(view);
-    }
-    updateSpoken();
-}
-
-WebWindow::~WebWindow() {
-    // The controls outlive this window by a moment: they must not call into
-    // views that are going with it.
-    stopTimers();
-    for (const auto& control : form_.controls())
-        control->attachView(nullptr);
-}
-
-double WebWindow::scale() const {
-    return toolkit_.scale();
-}
-
-void WebWindow::rescale() {
-    const FormLayout& layout = form_.layout();
-    dom::setWindowSize(id_, pixelsFromTwips(layout.clientWidth, scale()),
-                       pixelsFromTwips(layout.clientHeight, scale()));
-    for (const auto& view : views_)
-        if (view)
-            view->rescale();
-}
-
-void WebWindow::stopTimers() {
-    for (const auto& timer : timers_)
-        if (timer)
-            timer->stop();
-}
-
-void WebWindow::focusFirst() {
-    const Control* first = firstTabStop(form_);
-    if (!first)
-        return;
-    if (const auto& view = views_[static_cast<std::size_t>(first->order())])
-        dom::focusFirst(id_, view->id());
-}
-
-void WebWindow::updateSpoken() {
-    if (!spokenStale_)
-        return;
-    spokenStale_ = false;
-    const SpokenUpdates::Update update = spoken_.update(form_);
-    for (const SpokenUpdates::Change& change : update.changes) {
-        const auto& view = views_[static_cast<std::size_t>(change.control->order())];
-        if (view)
-            dom::setSpoken(view->id(), pageRole(change.spoken.role), change.spoken.name,
-                           change.spoken.description);
-    }
-    if (!update.announcement.empty())
-        dom::announce(update.announcement);
-}
 
 WebToolkit* WebToolkit::current_ = nullptr;
 
@@ -159,7 +35,7 @@ WebToolkit::WebToolkit() : locale_(pageLocale()) {
     current_ = this;
     const dom::Viewport screen = dom::viewport();
     viewport_ = {screen.width, screen.height};
-    zoom_ = screen.zoom > 0 ? screen.zoom : 1.0;
+    browserZoom_ = screen.browserZoom > 0 ? screen.browserZoom : 1.0;
 }
 
 WebToolkit::~WebToolkit() {
@@ -183,13 +59,13 @@ void WebToolkit::fitAround(const FormLayout& largest) {
     rescale();
 }
 
-void WebToolkit::viewportChanged(double width, double height, double zoom) {
-    if (zoom <= 0)
-        zoom = 1.0;
-    if (width == viewport_.width && height == viewport_.height && zoom == zoom_)
+void WebToolkit::viewportChanged(double width, double height, double browserZoom) {
+    if (browserZoom <= 0)
+        browserZoom = 1.0;
+    if (width == viewport_.width && height == viewport_.height && browserZoom == browserZoom_)
         return;
     viewport_ = {width, height};
-    zoom_ = zoom;
+    browserZoom_ = browserZoom;
     rescale();
 }
 
@@ -205,32 +81,33 @@ void WebToolkit::magnify(Magnify key) {
 double WebToolkit::scaleOnScreen(double fitted, int percent) const {
     // The browser's zoom magnifies as the pupil's does; zoomed out, the
     // windows come back to the fit, never smaller.
-    const double zoomed = std::round(percent * zoom_);
-    return magnifiedScale(fitted, std::max(MagnifyFitPercent, static_cast<int>(zoomed)));
+    const double magnified = std::round(percent * browserZoom_);
+    return magnifiedScale(fitted, std::max(MagnifyFitPercent, static_cast<int>(magnified)));
 }
 
 void WebToolkit::rescale() {
     // The fit is the one at the browser's 100 %, where the viewport was as
-    // many CSS pixels times the zoom.
-    const ScreenSize unzoomed{viewport_.width * zoom_, viewport_.height * zoom_};
-    const Fit fit = fitWindow(fitted_, unzoomed, dom::page::FitMargin, dom::page::StripThickness);
+    // many CSS pixels times the browser zoom.
+    const ScreenSize atFullSize{viewport_.width * browserZoom_, viewport_.height * browserZoom_};
+    const Fit fit = fitWindow(fitted_, atFullSize, dom::page::FitMargin, dom::page::StripThickness);
     const double onScreen = scaleOnScreen(fit.scale, magnifyPercent_);
-    // The browser draws each CSS pixel `zoom_` times larger.
-    const double scale = onScreen / zoom_;
+    // The browser draws each CSS pixel `browserZoom_` times larger.
+    const double scale = onScreen / browserZoom_;
     const bool stripBelow = fit.strip == StripSide::Bottom;
     if (scale == scale_ && stripBelow == stripBelow_ && magnifyPercent_ == shownPercent_)
         return;
     scale_ = scale;
+    screenLineWidth_ = lineWidthAt(onScreen);
     stripBelow_ = stripBelow;
     shownPercent_ = magnifyPercent_;
-    dom::setScale(scale_, lineWidthAt(onScreen) / zoom_, stripBelow_, magnifyPercent_);
+    dom::setScale(scale_, screenLineWidth_ / browserZoom_, stripBelow_, magnifyPercent_);
     for (const auto& window : windows_)
         window->rescale();
     // The pictures of this scale, then of the steps either side, drawn ahead.
     dom::prepareScale(scale_);
     for (const int percent : {magnifyPercent_ + MagnifyStepPercent, magnifyPercent_ - MagnifyStepPercent})
         if (percent >= MagnifyFitPercent && percent <= MagnifyMostPercent)
-            dom::prepareScale(scaleOnScreen(fit.scale, percent) / zoom_);
+            dom::prepareScale(scaleOnScreen(fit.scale, percent) / browserZoom_);
 }
 
 void WebToolkit::formLoaded(Form& form) {
@@ -323,34 +200,3 @@ void WebToolkit::updateSpoken() {
 }
 
 } // namespace bremora
-
-// The page's way in.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void bremora_click(int id) {
-    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->click(id);
-}
-
-EMSCRIPTEN_KEEPALIVE void bremora_tick(int id) {
-    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->tick(id);
-}
-
-EMSCRIPTEN_KEEPALIVE void bremora_viewport(double width, double height, double zoom) {
-    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->viewportChanged(width, height, zoom);
-}
-
-// -1 smaller, +1 larger, 0 back to the fitted scale.
-EMSCRIPTEN_KEEPALIVE void bremora_magnify(int direction) {
-    using bremora::Magnify;
-    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->magnify(direction > 0 ? Magnify::In : direction < 0 ? Magnify::Out : Magnify::Reset);
-}
-
-EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {
-    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
-        toolkit->closed(windowId);
-}
-}

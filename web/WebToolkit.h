@@ -6,8 +6,8 @@
 #include "EventDelivery.h"
 #include "Layout.h"
 #include "Scale.h"
-#include "SpokenUpdates.h"
 #include "Toolkit.h"
+#include "WebWindow.h"
 
 #include <functional>
 #include <map>
@@ -17,43 +17,7 @@
 namespace bremora {
 
 class Control;
-class ControlView;
 class Form;
-class WebTimer;
-class WebToolkit;
-class WebView;
-
-// One loaded window on the page: the main window as a panel in the middle of
-// the page, any other as a modal dialog with a title bar and a close box.
-class WebWindow {
-  public:
-    WebWindow(Form& form, WebToolkit& toolkit, int id);
-    ~WebWindow();
-    WebWindow(const WebWindow&) = delete;
-    WebWindow& operator=(const WebWindow&) = delete;
-
-    Form& form() const { return form_; }
-    int id() const { return id_; }
-    double scale() const;
-
-    // Draws the window again at the toolkit's new scale.
-    void rescale();
-    void stopTimers();
-    // Gives the keyboard to the first button of the tab cycle that can be seen.
-    void focusFirst();
-    void markSpokenStale() { spokenStale_ = true; }
-    // Tells the page what a screen reader hears, where it changed.
-    void updateSpoken();
-
-  private:
-    Form& form_;
-    WebToolkit& toolkit_;
-    int id_;
-    std::vector<std::unique_ptr<WebView>> views_;   // by control, null for timers
-    std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
-    SpokenUpdates spoken_;
-    bool spokenStale_ = true;
-};
 
 // The browser toolkit: builds the windows as page elements and takes the
 // page's clicks, clock ticks and closed windows back to the forms. A browser
@@ -81,9 +45,13 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     // viewport as it is at the browser's 100 %, times the pupil's
     // magnification and the browser's zoom, never smaller than that fit.
     void fitAround(const FormLayout& largest);
-    void viewportChanged(double width, double height, double zoom);
+    void viewportChanged(double width, double height, double browserZoom);
     void magnify(Magnify key);
     double scale() const { return scale_; }
+    // The browser's own zoom, and the width of the windows' lines in screen
+    // pixels: a CSS pixel is `browserZoom()` screen pixels.
+    double browserZoom() const { return browserZoom_; }
+    int screenLineWidth() const { return screenLineWidth_; }
 
     // From the page.
     void click(int id);
@@ -115,11 +83,12 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     int nextId_ = 1;
     bool ended_ = false;
     ScreenSize viewport_;
-    double zoom_ = 1.0;
+    double browserZoom_ = 1.0;
     ScreenSize fitted_;
     int magnifyPercent_ = MagnifyFitPercent;
     int shownPercent_ = 0;
     double scale_ = 1.0;
+    int screenLineWidth_ = 1;
     bool stripBelow_ = false;
     EventDelivery delivery_{*this};
 };

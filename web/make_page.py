@@ -72,8 +72,9 @@ def woff2(path: pathlib.Path) -> bytes:
 
 
 # The page's modules, in the order each needs the ones before it.
-MODULES = ["text.js", "clocks.js", "resample.js", "drawings.js", "reach.js", "measure.js", "windows.js", "controls.js", "zoom.js", "input.js",
-           "endings.js", "main.js"]
+MODULES = ["clocks.js", "resample.js", "drawings.js", "reach.js", "measure.js", "windows.js", "boxes.js",
+           "captions.js", "pictures.js", "tapareas.js", "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js",
+           "main.js"]
 
 
 def constants_from(header: str, shared_headers: str) -> str:
@@ -81,7 +82,7 @@ def constants_from(header: str, shared_headers: str) -> str:
     constants under the same names: one source for both sides."""
     lines = []
     found = re.findall(r"enum class (\w+)(?:\s*:\s*\w+)?\s*\{([^}]*)\};", header)
-    missing = {"Kind", "Align", "Role"} - {name for name, _ in found}
+    missing = {"Kind", "Role"} - {name for name, _ in found}
     if missing:
         raise SystemExit("make_page.py: Dom.h has no enum %s the page's script needs" % ", ".join(sorted(missing)))
     for name, body in found:

@@ -3,7 +3,7 @@
 
 // The measures both toolkits draw a button and a frame by: the focus mark,
 // the caption's box, the frame's caption and the breaking of captions into
-// lines. Each case gives the exact pixels, so that a mark one line wider, one
+// lines and their places. Each case gives the exact pixels, so that a mark one line wider, one
 // pixel off or in the wrong form fails.
 
 #include "CaptionPlacement.h"
@@ -198,9 +198,59 @@ const LinesCase linesCases[] = {
     {"EndBlanksNeverMakeTheTextNarrowerThanItsLetters", "jours  ", 20, {{"jours  ", 25}}},
     {"LeadingBlanksStayWithTheFirstWord", "  A B", 15, {{"  A ", 15}, {"B", 5}}},
     {"NothingForAnEmptyCaption", "", 50, {}},
+    {"OnePixelShortBreaks", "aa bb", 24, {{"aa ", 10}, {"bb", 10}}},
+    {"BlanksBetweenWordsStayWithTheWordBefore", "aa  -  bb", 25, {{"aa  -  ", 25}, {"bb", 10}}},
+    {"EveryLineButTheLastWithoutItsEndBlanks", "aa bb cc  ", 25, {{"aa bb ", 25}, {"cc  ", 20}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptionLines, ::testing::ValuesIn(linesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlacedCase {
+    const char* name;
+    const char* text;
+    PixelBox box;
+    Alignment alignment;
+    bool centreVertically;
+    std::vector<CaptionLine> expected;
+};
+
+// Each case reads by its name in a failure.
+void PrintTo(const PlacedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlacedCaptionLines : public ::testing::TestWithParam<PlacedCase> {};
+
+TEST_P(PlacedCaptionLines, SitInTheBoxByTheirAlignment) {
+    const PlacedCase& c = GetParam();
+    // Lines 14 pixels apart.
+    EXPECT_EQ(placeCaptionLines(c.text, c.box, c.alignment, 14, c.centreVertically, fiveEach), c.expected);
+}
+
+const PlacedCase placedCases[] = {
+    {"LeftAtTheBoxsLeftEdge", "abcd", {5, 2, 100, 40}, Alignment::Left, false, {{"abcd", 20, 5, 2}}},
+    {"RightEndsAtTheBoxsRightEdge", "abcd", {5, 2, 100, 40}, Alignment::Right, false, {{"abcd", 20, 85, 2}}},
+    {"CentredAcross", "abcd", {5, 2, 100, 40}, Alignment::Center, false, {{"abcd", 20, 45, 2}}},
+    {"CentredTopToBottomOnRequest", "abcd", {5, 2, 100, 40}, Alignment::Center, true, {{"abcd", 20, 45, 15}}},
+    {"LinesOneUnderTheOther",
+     "aa bb",
+     {0, 0, 10, 40},
+     Alignment::Left,
+     true,
+     {{"aa ", 10, 0, 6}, {"bb", 10, 0, 20}}},
+    {"HalvesRoundUp", "a", {0, 0, 20, 15}, Alignment::Center, true, {{"a", 5, 8, 1}}},
+    {"HalvesRoundUpLeftOfTheBoxToo", "abc", {0, 0, 10, 15}, Alignment::Center, false, {{"abc", 15, -2, 0}}},
+    {"EndBlanksShiftARightAlignedLine",
+     "ab  ",
+     {0, 0, 40, 15},
+     Alignment::Right,
+     false,
+     {{"ab  ", 20, 20, 0}}},
+    {"NothingForAnEmptyCaption", "", {0, 0, 40, 15}, Alignment::Center, true, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlacedCaptionLines, ::testing::ValuesIn(placedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FittingFontSize, KeepsTheLayoutsSizeWhereTheCaptionFits) {

@@ -111,3 +111,26 @@ def test_every_caption_reads_whole(open_page, size):
         page.click("Form3", "Command2")
         cut = page.js(CUT)
         assert not cut, "at %g, in document 2: %s" % (page.scale(), cut)
+
+
+# The menu's buttons at 1024x768, as the program breaks and places their
+# captions: the blanks that end a line count only on the last one, and there
+# shift the text no further than the box allows; a button's lines are
+# centred in the box kept clear of its bevel.
+MENU_LINES = [
+    ("Command1", [["document 1  -  injecter divers serums et agents ", "20px", "12px"],
+                  ["pathogènes       ", "113px", "27px"]]),
+    ("Command2", [["document 2  -  faire 2 injections séparés dans le temps          ", "7px", "17px"]]),
+    ("Command3", [["X", "5px", "2px"]]),
+]
+
+LINES = """
+return Array.from(arguments[0].querySelectorAll('.line'),
+                  span => [span.textContent, span.style.left, span.style.top]);
+"""
+
+
+def test_the_page_draws_caption_lines_where_the_program_placed_them(open_page):
+    with open_page(size=(1024, 768)) as page:
+        for name, lines in MENU_LINES:
+            assert page.js(LINES, page.element("Form3", name)) == lines, name

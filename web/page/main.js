@@ -5,8 +5,8 @@
 // BremoraPage to build and change its windows, and the page calls the program
 // back for clicks, clock ticks, closed windows, the viewport and the pupil's
 // magnification. Element ids are the program's; sizes come in CSS pixels at
-// the program's scale. The constants it shares with the program (Kind, Align,
-// Role, Page) are web/Dom.h's, written ahead of the modules by
+// the program's scale. The constants it shares with the program (Kind, Role,
+// Page) are web/Dom.h's, written ahead of the modules by
 // web/make_page.py.
 "use strict";
 
@@ -28,7 +28,7 @@ var BremoraPage = (function () {
       click: function (id) { if (ready()) Module._bremora_click(id); },
       tick: function (id) { if (ready()) Module._bremora_tick(id); },
       closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
-      viewport: function (w, h, zoom) { if (ready()) Module._bremora_viewport(w, h, zoom); },
+      viewport: function (w, h, browserZoom) { if (ready()) Module._bremora_viewport(w, h, browserZoom); },
       magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
       // Whether a key press was a magnify key, which the program then took.
       magnifyKey: function (press) {
@@ -48,7 +48,6 @@ var BremoraPage = (function () {
   spokenRegion.style.left = "0";
   spokenRegion.style.top = "0";
   const measure = BremoraMeasure(BremoraAssets.fonts);
-  const text = BremoraText(measure.width);
   page.clocks = BremoraClocks({
     now: function () { return performance.now(); },
     later: function (fn, ms) { return setTimeout(fn, ms); },
@@ -56,7 +55,11 @@ var BremoraPage = (function () {
     tick: function (id) { if (!page.ended) page.program.tick(id); },
   });
   page.windowsModule = BremoraWindows(page);
-  page.controlsModule = BremoraControls(page, text, measure, BremoraDrawings(BremoraResample), BremoraReach());
+  const boxes = BremoraBoxes();
+  const pictures = BremoraPictures(page, BremoraDrawings(BremoraResample));
+  const spoken = BremoraSpoken(page);
+  page.controlsModule = BremoraControls(page, boxes, BremoraCaptions(page, measure, boxes), pictures,
+                                        BremoraTapAreas(page, boxes, BremoraReach()));
   const zoom = BremoraZoom(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);
@@ -112,10 +115,10 @@ var BremoraPage = (function () {
     browserZoom: zoom.browserZoom, prepareScale: zoom.prepareScale,
     openWindow: windows.openWindow, showWindow: windows.showWindow, closeWindow: windows.closeWindow,
     setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
-    addControl: controls.addControl, setBox: controls.setBox, setLabel: controls.setLabel,
+    addControl: controls.addControl, setBox: controls.setBox, setLines: controls.setLines,
     setFont: controls.setFont,
     setCaption: controls.setCaption, setVisible: controls.setVisible, setColours: controls.setColours,
-    setPicture: controls.setPicture, setSpoken: controls.setSpoken, announce: announce,
+    setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,
     textWidth: measure.width, lineHeight: function (font) { return measure.metrics(font).height; },
     prepareCaption: prepareCaption, preparePicture: preparePicture,
     startTimer: function (id, interval) { if (!page.ended) page.clocks.start(id, interval); },

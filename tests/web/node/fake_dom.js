@@ -74,7 +74,16 @@ class FakeElement extends Listeners {
     this.inert = false;
     this.tabIndex = tag === "button" ? 0 : -1;
     this.id = "";
-    this.textContent = "";
+    // Setting a text takes the element's children away, as in a browser.
+    let text = "";
+    Object.defineProperty(this, "textContent", {
+      get: function () { return text; },
+      set: function (v) {
+        for (const child of this.children) child.parentElement = null;
+        this.children = [];
+        text = String(v);
+      },
+    });
     this.innerHTML = "";
     this.open = false;
   }
@@ -235,8 +244,8 @@ function loadPage(modules, options) {
 // program that only records what it is asked: clicks, magnify steps, key
 // presses, closes. It takes as a magnify key any press with Ctrl that types "=".
 function openPage(options) {
-  const ctx = loadPage(["text.js", "reach.js", "windows.js", "controls.js", "zoom.js", "input.js", "endings.js"],
-                       options);
+  const ctx = loadPage(["reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
+                        "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js"], options);
   const asked = { clicks: [], magnify: [], keys: [], closed: [] };
   let zoom = null;
   const page = {
@@ -261,7 +270,9 @@ function openPage(options) {
     width: function (font, text) { return text.length * 7; },
   };
   page.windowsModule = ctx.BremoraWindows(page);
-  page.controlsModule = ctx.BremoraControls(page, ctx.BremoraText(measure.width), measure, {}, ctx.BremoraReach());
+  const boxes = ctx.BremoraBoxes();
+  page.controlsModule = ctx.BremoraControls(page, boxes, ctx.BremoraCaptions(page, measure, boxes),
+                                            ctx.BremoraPictures(page, {}), ctx.BremoraTapAreas(page, boxes, ctx.BremoraReach()));
   zoom = ctx.BremoraZoom(page);
   ctx.BremoraInput(page);
   const endings = ctx.BremoraEndings(page);
@@ -272,7 +283,7 @@ function openPage(options) {
     const ids = {};
     buttons.forEach(function (button, tab) {
       const id = nextId++;
-      page.controlsModule.addControl(id, formId, 0, ctx.Kind.Button, button, -1, 1, tab, "12px sans", ctx.Align.Centre);
+      page.controlsModule.addControl(id, formId, 0, ctx.Kind.Button, button, -1, 1, tab, "12px sans");
       ids[button] = id;
     });
     page.windowsModule.showWindow(formId, true);

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Bremora contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "WebView.h"
+
+namespace bremora {
+
+class WebFrame : public WebView {
+  public:
+    using WebView::WebView;
+
+  protected:
+    dom::Kind kind() const override { return dom::Kind::Frame; }
+    void apply(PropertyId id) override;
+    void colour() override;
+};
+
+} // namespace bremora
