@@ -205,12 +205,16 @@ def main() -> None:
     manifest = json.loads(pathlib.Path(args.manifest).read_text(encoding="utf-8"))
     pictures = {}
     dense = {}
+    redrawn = []
     for picture in manifest["pictures"]:
         data = (pathlib.Path(args.pictures) / picture["file"]).read_bytes()
         pictures[picture["file"]] = "data:%s;base64,%s" % (
             MIME[picture["format"]], base64.b64encode(data).decode("ascii"))
-        # The drawing for screens of twice the density, where the manifest
-        # gives the page room for one.
+        # A picture whose lines matter is redrawn at the exact screen size;
+        # its drawing for screens of twice the density goes in where the
+        # manifest gives the page room for one.
+        if "browserDensities" in picture:
+            redrawn.append(picture["file"])
         if 2 in picture.get("browserDensities", []):
             stem, dot, ext = picture["file"].rpartition(".")
             data = (pathlib.Path(args.pictures) / ("%s@2x.%s" % (stem, ext))).read_bytes()
@@ -224,7 +228,7 @@ def main() -> None:
                       "data": base64.b64encode(data).decode("ascii")})
 
     assets = "var BremoraAssets = %s;" % json.dumps(
-        {"pictures": pictures, "dense": dense, "fonts": fonts}, separators=(",", ":"))
+        {"pictures": pictures, "dense": dense, "redrawn": redrawn, "fonts": fonts}, separators=(",", ":"))
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
     rules = drawing_rules_from(pathlib.Path(args.rules).read_text(encoding="utf-8"))
     page = page.replace("/*STYLE*/", drawing_style(rules) + style_text(pathlib.Path(args.style)))

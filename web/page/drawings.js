@@ -171,11 +171,11 @@ function BremoraDrawings(resampleFactory) {
     next();
   }
 
-  // Every drawing the page carries denser, for a ratio, made ahead. The
-  // grid's first: it is the largest (the longest data) and shows the most.
+  // Every picture the page redraws, for a ratio, made ahead. The grid's
+  // first: it is the largest (the longest data) and shows the most.
   function prepare(ratio, pickSource) {
-    const dense = BremoraAssets.dense;
-    const files = Object.keys(dense).sort(function (a, b) { return dense[b].length - dense[a].length; });
+    const plain = BremoraAssets.pictures;
+    const files = BremoraAssets.redrawn.slice().sort(function (a, b) { return plain[b].length - plain[a].length; });
     for (const file of files) {
       const pick = pickSource(file, ratio);
       if (!pick.exact) want(file, pick.source, pick.density, ratio, false, null);

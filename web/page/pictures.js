@@ -15,13 +15,14 @@ function BremoraPictures(page, drawings) {
   // The drawing for the screen pixels one picture pixel covers (the scale
   // times the screen's own density), among those the page carries, declared
   // at the density that makes it show at the picture's size times the scale.
-  // Between those densities a drawing with lines that must stay even (the
-  // grid, the markers) is redrawn to the exact screen size with whole lines.
+  // Where it is not the drawing's own density, a picture whose lines must
+  // stay even (the grid, the markers) is redrawn to the exact screen size.
   function drawingFor(file, ratio) {
     const dense = BremoraAssets.dense[file];
     const density = dense && ratio > 1 + 1e-6 ? 2 : 1;
     const source = density === 2 ? dense : BremoraAssets.pictures[file];
-    return { source: source, density: density, exact: !dense || Math.abs(ratio - density) < 1e-6 };
+    const redrawn = BremoraAssets.redrawn.indexOf(file) >= 0;
+    return { source: source, density: density, exact: !redrawn || Math.abs(ratio - density) < 1e-6 };
   }
 
   // The screen pixels one picture pixel covers at a scale.

@@ -223,7 +223,7 @@ function loadPage(modules, options) {
     document: document, window: window, console: console,
     requestAnimationFrame: function (fn) { frames.push(fn); return frames.length; },
     setTimeout: setTimeout, clearTimeout: clearTimeout, Promise: Promise,
-    BremoraAssets: { pictures: {}, dense: {}, fonts: [] },
+    BremoraAssets: { pictures: {}, dense: {}, redrawn: [], fonts: [] },
     getComputedStyle: function () { return { overflowX: "visible" }; },
   };
   if (modal) context.HTMLDialogElement = function HTMLDialogElement() {};
