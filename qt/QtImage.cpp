@@ -44,6 +44,28 @@ QPixmap resampled(const PictureRef& picture, qreal ratio, QSize size) {
     return QPixmap::fromImage(asImage(rgba, size));
 }
 
+// The screen pixels a span of the window covers, `start` and `length` in
+// window units from the window's corner. Qt paints a widget from the screen
+// pixel nearest its first edge up to the one nearest its far edge, so on a
+// fractional scale a span ending on half a pixel (334 at 125 %: 417.5) shows
+// one pixel more or fewer than its length rounded alone.
+int shownPixels(qreal start, qreal length, qreal screenRatio) {
+    return qRound((start + length) * screenRatio) - qRound(start * screenRatio);
+}
+
+// The screen pixels a picture `length` window units long shows in a box of
+// `boxLength` from `start`. A box made to the picture's size but rounded to
+// whole window units may cut its far edge by less than a unit: the picture is
+// then fitted to the pixels the box shows, so that the line along its far edge
+// (an axis) is whole and not cut in half.
+int pictureShownPixels(qreal start, qreal length, int boxLength, qreal screenRatio) {
+    const int picture = shownPixels(start, length, screenRatio);
+    const int box = shownPixels(start, boxLength, screenRatio);
+    if (picture > box && length - boxLength < 1.0)
+        return box;
+    return picture;
+}
+
 } // namespace
 
 QtImage::QtImage(Control& control, QtFormWindow& window, QWidget* parent)
@@ -57,10 +79,15 @@ const QPixmap& QtImage::atScreenScale(const PictureRef& picture) {
     const qreal ratio = screenRatio * magnification();
     if (screenRatio == 1.0 && ratio == 1.0)
         return pixmapOf(picture);
-    if (scaledFrom_ != picture.get() || scaledRatio_ != ratio || scaled_.devicePixelRatioF() != screenRatio) {
+    // Exactly the screen pixels this place in the window shows, which depend
+    // on where the image lies as well as on its size.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    const QSize size(pictureShownPixels(at.x(), picture->width * magnification(), width(), screenRatio),
+                     pictureShownPixels(at.y(), picture->height * magnification(), height(), screenRatio));
+    if (scaledFrom_ != picture.get() || scaledRatio_ != ratio || scaled_.devicePixelRatioF() != screenRatio ||
+        scaled_.size() != size) {
         const int density = densityFor(picture, ratio);
         const QPixmap& drawing = pixmapOf(picture, density);
-        const QSize size(qRound(picture->width * ratio), qRound(picture->height * ratio));
         if (drawing.size() == size)
             scaled_ = drawing; // made for this density: pixel for pixel
         else

@@ -27,7 +27,9 @@ class QtImage : public QWidget, public QtControlView {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The picture at the screen's scale, kept until the picture or the scale changes.
+    // The picture at the screen's scale, made to the very screen pixels its
+    // place in the window shows, kept until the picture, the scale or those
+    // pixels change.
     const QPixmap& atScreenScale(const PictureRef& picture);
 
     QPixmap scaled_;

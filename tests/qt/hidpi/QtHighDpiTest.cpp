@@ -17,9 +17,11 @@
 #include "QtPaint.h"
 #include "QtUnits.h"
 #include "Resample.h"
+#include "Scale.h"
 
 #include <QPainter>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -40,12 +42,22 @@ QImage grabAtScreenScale(QtFormWindow& window) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The picture as the screen should show it over its background, with a ring
-// of background one screen pixel wide round it: its drawing for the next
-// density at or above the screen's, pixel for pixel where made for this very
-// scale; otherwise a drawing of lines from its plain drawing with every line
-// kept whole, any other from that denser drawing by area.
-QImage expectedPicture(const QString& file, qreal scale, const QColor& background) {
+// The screen pixels a span of the window shows, `start` and `length` in window
+// units: Qt paints from the pixel nearest its first edge to the one nearest
+// its far edge, so at 125 % a span of 334 shows 417 or 418 pixels by where it
+// starts.
+int shownPixels(qreal start, qreal length, qreal scale) {
+    return qRound((start + length) * scale) - qRound(start * scale);
+}
+
+// The picture as the screen should show it over its background in `box` (its
+// image's place in window units), with a ring of background one screen pixel
+// wide round it: its drawing for the next density at or above the screen's,
+// pixel for pixel where made for this very scale; otherwise a drawing of
+// lines from its plain drawing with every line kept whole, any other from that
+// denser drawing by area, brought to the very pixels the box shows where the
+// box, made to the picture's size, cuts its far edge by less than a pixel.
+QImage expectedPicture(const QString& file, qreal scale, const QColor& background, const QRect& box) {
     const int density = std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, 3);
     QString dense = file;
     if (density > 1)
@@ -55,7 +67,13 @@ QImage expectedPicture(const QString& file, qreal scale, const QColor& backgroun
     drawing.setDevicePixelRatio(1);
     const QImage plain =
         QImage(QStringLiteral(":/pictures/") + file).convertToFormat(QImage::Format_RGBA8888);
-    const QSize size(qRound(plain.width() * scale), qRound(plain.height() * scale));
+    auto shown = [&](int start, int length, int boxLength) {
+        const int picture = shownPixels(start, length, scale);
+        const int inBox = shownPixels(start, boxLength, scale);
+        return picture > inBox && length - boxLength < 1 ? inBox : picture;
+    };
+    const QSize size(shown(box.left(), plain.width(), box.width()),
+                     shown(box.top(), plain.height(), box.height()));
     QImage picture = drawing;
     if (drawing.size() != size) {
         std::vector<std::uint8_t> rgba = resampleKeepingLines(
@@ -78,7 +96,7 @@ QImage expectedPicture(const QString& file, qreal scale, const QColor& backgroun
 // The share of the picture's place on the window, with the ring round it,
 // that shows the expected pixels, within a few levels of colour; `part` of the
 // expected image alone where other controls cover the rest.
-double shareAsExpected(const QImage& window, const QImage& expected, QPointF at, qreal scale,
+double shareAsExpected(const QImage& window, const QImage& expected, QPoint at, qreal scale,
                        QRect part = {}) {
     const QPoint origin = QPoint(qRound(at.x() * scale), qRound(at.y() * scale)) - QPoint(1, 1);
     if (part.isNull())
@@ -95,6 +113,12 @@ double shareAsExpected(const QImage& window, const QImage& expected, QPointF at,
     return double(same) / (part.width() * part.height());
 }
 
+// An image's place in the window, in window units.
+QRect placeInWindow(QtToolkit& toolkit, const Control& control) {
+    QWidget* widget = widgetOf(toolkit, control);
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
 // A run of same-coloured pixels from a point, one way.
 int runOf(const QImage& image, QPoint from, QPoint step, QRgb colour) {
     int n = 0;
@@ -102,6 +126,48 @@ int runOf(const QImage& image, QPoint from, QPoint step, QRgb colour) {
          image.rect().contains(p) && (image.pixel(p) | 0xFF000000u) == (colour | 0xFF000000u); p += step)
         ++n;
     return n;
+}
+
+// What is wrong with the grid's far edges as the window shows them, or
+// nothing. Its bottom axis, two picture pixels thick, is twice a line's width
+// in whole screen pixels, with background right above it and nothing but
+// background below it to the last row its box shows, less than a window unit;
+// its last vertical line, near its right edge, is one line's width with
+// background on both sides.
+QString gridEdgeFault(const QImage& image, const QRect& box, qreal ratio, qreal magnification) {
+    const qreal scale = ratio * magnification;
+    const int line = scale >= 1 ? lineWidthAt(scale) : 1;
+    const int axis = scale >= 1 ? 2 * line : std::max(1, qRound(2 * scale));
+    const QRgb black = QColor(Qt::black).rgb(), background = PaleYellow.rgb();
+    QStringList faults;
+
+    // Up from the box's last row, between two vertical lines.
+    const int x = qRound(box.left() * ratio + (34 + 31 * 5 + 15) * scale);
+    const int lastRow = qRound((box.top() + box.height()) * ratio) - 1;
+    const int below = runOf(image, {x, lastRow}, {0, -1}, background);
+    const int thick = runOf(image, {x, lastRow - below}, {0, -1}, black);
+    const bool above = image.pixel(x, lastRow - below - thick) == background;
+    if (below >= std::ceil(ratio) || thick != axis || !above)
+        faults << QStringLiteral("bottom axis: %1 background below, %2 rows of %3, background above %4")
+                      .arg(below)
+                      .arg(thick)
+                      .arg(axis)
+                      .arg(above ? "yes" : "no");
+
+    // In from the box's right edge, between two horizontal lines.
+    const int y = qRound(box.top() * ratio + 150 * scale);
+    const int lastColumn = qRound((box.left() + box.width()) * ratio) - 1;
+    const int after = runOf(image, {lastColumn, y}, {-1, 0}, background);
+    const int wide = runOf(image, {lastColumn - after, y}, {-1, 0}, black);
+    const bool before = image.pixel(lastColumn - after - wide, y) == background;
+    if (after == 0 || wide != line || !before)
+        faults << QStringLiteral(
+                      "last vertical line: %1 background after, %2 columns of %3, background before %4")
+                      .arg(after)
+                      .arg(wide)
+                      .arg(line)
+                      .arg(before ? "yes" : "no");
+    return faults.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -144,28 +210,29 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             const qreal scale = window.devicePixelRatio();
             const QImage image = grabAtScreenScale(window);
             // The healthy mouse in the experiment panel, where nothing covers it.
+            const QRect mouseBox = placeInWindow(*toolkit, form.control("imgdepart"));
             const double mouse =
-                shareAsExpected(image, expectedPicture("form1_imgdepart.gif", scale, FrameGrey),
-                                QPointF(pixels(150 + 120), pixels(735 + 2115)), scale);
+                shareAsExpected(image, expectedPicture("form1_imgdepart.gif", scale, FrameGrey, mouseBox),
+                                mouseBox.topLeft(), scale);
             QVERIFY2(mouse == 1.0, qPrintable(QString::number(mouse)));
         });
         Form2 document2(*toolkit);
         whileShownModally(*toolkit, document2, [&](QtFormWindow& window) {
             const qreal scale = window.devicePixelRatio();
             const QImage image = grabAtScreenScale(window);
+            const QRect markerBox = placeInWindow(*toolkit, document2.control("seringue"));
             const double marker =
-                shareAsExpected(image, expectedPicture("form2_seringue.gif", scale, PaleYellow),
-                                QPointF(pixels(780), pixels(5415)), scale);
+                shareAsExpected(image, expectedPicture("form2_seringue.gif", scale, PaleYellow, markerBox),
+                                markerBox.topLeft(), scale);
             QVERIFY2(marker == 1.0, qPrintable(QString::number(marker)));
             // The grid, a drawing of lines, before any bar covers it: its
             // title and the labels of its axis cover its top and its left
-            // edge, and where its box ends on half a screen pixel (125 %) the
-            // window clips its last row, so its right side alone keeps a ring.
-            const QImage expectedGrid = expectedPicture("form2_quadrillage.gif", scale, PaleYellow);
-            const QRect uncovered(QPoint(3, qRound(30 * scale)),
-                                  expectedGrid.rect().bottomRight() - QPoint(0, 2));
-            const double grid =
-                shareAsExpected(image, expectedGrid, QPointF(pixels(300), pixels(45)), scale, uncovered);
+            // edge; its right and bottom edges keep their ring, its bottom
+            // axis whole even where its box ends on half a screen pixel.
+            const QRect gridBox = placeInWindow(*toolkit, document2.control("quadrillage"));
+            const QImage expectedGrid = expectedPicture("form2_quadrillage.gif", scale, PaleYellow, gridBox);
+            const QRect uncovered(QPoint(3, qRound(30 * scale)), expectedGrid.rect().bottomRight());
+            const double grid = shareAsExpected(image, expectedGrid, gridBox.topLeft(), scale, uncovered);
             QVERIFY2(grid == 1.0, qPrintable(QString::number(grid)));
         });
     }
@@ -182,22 +249,18 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             QTest::mouseClick(widgetOf(*toolkit, form.control("cmdexp")), Qt::LeftButton);
             QTest::mouseClick(widgetOf(*toolkit, form.control("cmdinjecter")), Qt::LeftButton);
             const qreal scale = window.devicePixelRatio();
-            const Control& result = form.control("imgresult");
-            double left = 0, top = 0;
-            for (const Control* c = &result; c; c = c->container()) {
-                left += c->Left.get();
-                top += c->Top.get();
-            }
-            const QPointF at(pixels(left), pixels(top));
+            const QRect box = placeInWindow(*toolkit, form.control("imgresult"));
             const QColor white(Qt::white);
-            const double healthy = shareAsExpected(
-                grabAtScreenScale(window), expectedPicture("form1_imgdepart.gif", scale, white), at, scale);
+            const double healthy = shareAsExpected(grabAtScreenScale(window),
+                                                   expectedPicture("form1_imgdepart.gif", scale, white, box),
+                                                   box.topLeft(), scale);
             QVERIFY2(healthy == 1.0, qPrintable(QString::number(healthy)));
 
             while (form.control("compteur").Caption.get() != "4")
                 toolkit->deliverTick(form.control("Timer1"));
-            const double dead = shareAsExpected(
-                grabAtScreenScale(window), expectedPicture("form1_imgdead.gif", scale, white), at, scale);
+            const double dead = shareAsExpected(grabAtScreenScale(window),
+                                                expectedPicture("form1_imgdead.gif", scale, white, box),
+                                                box.topLeft(), scale);
             QVERIFY2(dead == 1.0, qPrintable(QString::number(dead)));
         });
     }
@@ -229,6 +292,38 @@ class QtHighDpiTest : public QObject, protected QtFixture {
             QVERIFY2(std::abs(verticals.front().width - horizontals.front().width) <= 0.2,
                      qPrintable(describe(verticals) + " / " + describe(horizontals)));
         });
+    }
+
+    // The grid's bottom axis and its last line whole at every magnify step
+    // the screen allows, though its box may end on half a screen pixel
+    // (334 window units at 125 %: 417.5 pixels).
+    void theGridsFarEdgesAreWholeAtEveryStep() {
+        Form2 form(*toolkit);
+        QStringList faults;
+        QList<int> seen;
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            while (toolkit->magnifyPercent() > MagnifyLeastPercent)
+                QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+            for (;;) {
+                const int percent = toolkit->magnifyPercent();
+                seen << percent;
+                const QString fault = gridEdgeFault(grabAtScreenScale(window),
+                                                    placeInWindow(*toolkit, form.control("quadrillage")),
+                                                    window.devicePixelRatio(), toolkit->magnification());
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("%1 %: %2").arg(percent).arg(fault);
+                QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+                if (toolkit->magnifyPercent() == percent)
+                    break;
+            }
+        });
+        QStringList steps;
+        for (int percent : seen)
+            steps << QString::number(percent);
+        qInfo("steps %s", qPrintable(steps.join(QLatin1Char(' '))));
+        // A screen that holds 225 % at its largest scale, 300 % at the others.
+        QVERIFY(seen.contains(225));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Lines the program draws itself are whole screen pixels, the same number
