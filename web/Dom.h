@@ -12,7 +12,7 @@
 
 namespace bremora::dom {
 
-// The calls into the page (page.js). Windows and controls are named by ids the
+// The calls into the page's script (web/page/, joined by main.js). Windows and controls are named by ids the
 // program hands out; positions and sizes are in CSS pixels at the page's scale.
 //
 // The enums and the constants of `page` below are also the page script's:

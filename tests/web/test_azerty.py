@@ -64,7 +64,7 @@ def test_zoom_keys_on_azerty(page_file):
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
                                 check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)
-        percent = lambda: driver.execute_script("return document.getElementById('zoom').dataset.percent")  # noqa: E731
+        percent = lambda: driver.execute_script("return document.getElementById('zoom').dataset.magnifyPercent")  # noqa: E731
         for count, (keys, expected, key, code) in enumerate(PRESSES, 1):
             xdotool("key", "--clearmodifiers", keys)
             wait_for(lambda: len(driver.execute_script("return window.keysSeen")) >= count, 5,

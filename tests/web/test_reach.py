@@ -108,11 +108,11 @@ def test_the_strip_in_the_keyboards_reach(open_page):
             assert name.startswith(shown), "%r is read %r" % (shown, name)
         # Magnify to the most by the keyboard alone: the focus stays on the strip.
         for _ in range(12):
-            if page.js("return document.querySelector('#zoom').dataset.percent") == "300":
+            if page.js("return document.querySelector('#zoom').dataset.magnifyPercent") == "300":
                 break
             page.keys(Keys.SPACE)
             time.sleep(0.05)
-        wait_for(lambda: page.js("return document.querySelector('#zoom').dataset.percent") == "300", 3,
+        wait_for(lambda: page.js("return document.querySelector('#zoom').dataset.magnifyPercent") == "300", 3,
                  "« A+ » did not magnify to 300 %")
         assert label(page) == "A− : réduire les fenêtres", "when « A+ » turned off the focus went to %s" % label(page)
         page.keys(Keys.F6)

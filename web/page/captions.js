@@ -23,7 +23,7 @@ function BremoraCaptions(page, measure, boxes) {
   function drawFrameCaption(c, w, h) {
     const m = measure.metrics(c.font);
     // Lines are whole pixels at the scale, as the program draws them.
-    const line = page.line;
+    const line = page.lineWidth;
     // The border runs through the middle of the caption's line.
     const top = c.caption === "" ? 0 : Math.trunc(m.height / 2);
     boxes.setBoxStyle(c.dark, 0, top, w - line, h - top - line);

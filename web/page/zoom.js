@@ -85,8 +85,9 @@ function BremoraZoom(page) {
   // « A− » does nothing at the fitted size, « A+ » at the largest; a button
   // that turns itself off under the focus hands it to its neighbour on the
   // strip rather than to the page.
-  function enableStrip(percent) {
-    const states = [[smaller, percent > Page.MagnifyFitPercent], [larger, percent < Page.MagnifyMostPercent]];
+  function enableStrip(magnifyPercent) {
+    const states = [[smaller, magnifyPercent > Page.MagnifyFitPercent],
+                    [larger, magnifyPercent < Page.MagnifyMostPercent]];
     for (const [b, enabled] of states) {
       if (enabled || b.disabled) continue;
       if (document.activeElement === b) {
@@ -104,18 +105,18 @@ function BremoraZoom(page) {
     if (strip.parentElement !== home) home.appendChild(strip);
   }
 
-  // `line` in CSS pixels: whole screen pixels at the browser's 100 %.
-  function setScale(scale, line, stripBelow, percent) {
+  // `lineWidth` in CSS pixels: whole screen pixels at the browser's 100 %.
+  function setScale(scale, lineWidth, stripBelow, magnifyPercent) {
     page.scale = scale;
-    page.line = line;
+    page.lineWidth = lineWidth;
     root.style.setProperty("--s", String(scale));
-    root.style.setProperty("--line", line + "px");
+    root.style.setProperty("--line", lineWidth + "px");
     root.style.setProperty("--title", Math.round(Page.TitleBarHeight * scale) + "px");
-    root.style.setProperty("--border", Page.WindowBorder * line + "px");
+    root.style.setProperty("--border", Page.WindowBorder * lineWidth + "px");
     root.style.setProperty("--strip", Page.StripThickness + "px");
     root.classList.toggle("strip-below", stripBelow);
-    enableStrip(percent);
-    strip.dataset.percent = percent;
+    enableStrip(magnifyPercent);
+    strip.dataset.magnifyPercent = magnifyPercent;
     page.controlsModule.redrawAll();
   }
 

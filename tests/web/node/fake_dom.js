@@ -250,7 +250,7 @@ function openPage(options) {
   let zoom = null;
   const page = {
     desk: ctx.document.getElementById("desk"), windows: new Map(), controls: new Map(), ended: false,
-    scale: 1, line: 1, strip: null, started: true, spokenRegion: ctx.document.getElementById("spoken"),
+    scale: 1, lineWidth: 1, strip: null, started: true, spokenRegion: ctx.document.getElementById("spoken"),
     program: {
       click: function (id) { asked.clicks.push(id); },
       tick: function () {},
