@@ -36,7 +36,9 @@ EM_JS(void, js_addControl, (int id, int form, int parent, int kind, const char* 
     BremoraPage.addControl(id, form, parent, kind, UTF8ToString(name), index, z, tab, UTF8ToString(font));
 });
 EM_JS(void, js_setBox, (int id, int x, int y, int w, int h), { BremoraPage.setBox(id, x, y, w, h); });
-EM_JS(void, js_setCaption, (int id, const char* text), { BremoraPage.setCaption(id, UTF8ToString(text)); });
+EM_JS(void, js_setFrameCaption, (int id, const char* text, int borderTop, int gapLeft, int room, int textWidth), {
+    BremoraPage.setFrameCaption(id, UTF8ToString(text), borderTop, gapLeft, room, textWidth);
+});
 EM_JS(void, js_setLines, (int id, const char* texts, const int* places, int count, int lineHeight), {
     const list = UTF8ToString(texts);
     const first = places >> 2;
@@ -123,8 +125,9 @@ void setBox(int id, int x, int y, int width, int height) {
     js_setBox(id, x, y, width, height);
 }
 
-void setCaption(int id, const std::string& text) {
-    js_setCaption(id, text.c_str());
+void setFrameCaption(int id, const std::string& text, const FrameCaption& place, int textWidth) {
+    js_setFrameCaption(id, text.c_str(), place.borderTop, place.gap.x, place.textLeft - place.gap.x,
+                       textWidth);
 }
 
 void setLines(int id, const std::vector<CaptionLine>& lines, int lineHeight) {

@@ -77,7 +77,8 @@ struct ControlElement {
 };
 void addControl(const ControlElement& element);
 void setBox(int id, int x, int y, int width, int height);
-void setCaption(int id, const std::string& text);
+// A frame's caption, sitting in the gap of its border where the program put it.
+void setFrameCaption(int id, const std::string& text, const FrameCaption& place, int textWidth);
 // A button's or a label's caption, in the lines the program broke it into,
 // each at its place in the control, `lineHeight` pixels high.
 void setLines(int id, const std::vector<CaptionLine>& lines, int lineHeight);

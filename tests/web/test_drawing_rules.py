@@ -134,3 +134,30 @@ def test_the_page_draws_caption_lines_where_the_program_placed_them(open_page):
     with open_page(size=(1024, 768)) as page:
         for name, lines in MENU_LINES:
             assert page.js(LINES, page.element("Form3", name)) == lines, name
+
+
+FRAME = """
+const frame = arguments[0];
+const title = frame.querySelector('.title');
+const edge = frame.querySelector('.edge');
+return {left: parseFloat(title.style.left), padding: parseFloat(title.style.paddingLeft),
+        width: parseFloat(title.style.width), text: title.textContent, top: parseFloat(edge.style.top),
+        lineHeight: parseFloat(title.style.lineHeight)};
+"""
+
+
+@pytest.mark.parametrize("size", [(1024, 768), (1920, 1080)], ids=["1.25", "2"])
+def test_a_frames_caption_sits_in_its_borders_gap_as_the_program_placed_it(open_page, size):
+    """Document 1's frame (hidden as laid out) has its caption 8 window units
+    from its left, in a gap 2 units wider on each side, and its border through
+    the middle of the caption's line, at every scale: the core's rule."""
+    with open_page(size=size) as page:
+        page.click("Form3", "Command1")
+        scale = page.scale()
+        drawn = page.js(FRAME, page.element("Form1", "Frame1"))
+        room = int(2 * scale + 0.5)
+        assert drawn["text"] == "Frame1"
+        assert drawn["padding"] == room, "the gap's room at %g" % scale
+        assert drawn["left"] + drawn["padding"] == int(8 * scale + 0.5), "the caption's left at %g" % scale
+        assert drawn["top"] == drawn["lineHeight"] // 2, "the border's top at %g" % scale
+        assert drawn["width"] >= 1

@@ -24,19 +24,18 @@ function BremoraCaptions(page, measure, boxes) {
     const m = measure.metrics(c.font);
     // Lines are whole pixels at the scale, as the program draws them.
     const line = page.lineWidth;
-    // The border runs through the middle of the caption's line.
-    const top = c.caption === "" ? 0 : Math.trunc(m.height / 2);
+    const place = c.captionPlace || { borderTop: 0, gapLeft: 0, room: 0, textWidth: 0 };
+    const top = place.borderTop;
     boxes.setBoxStyle(c.dark, 0, top, w - line, h - top - line);
     boxes.setBoxStyle(c.light, line, top + line, w - line, h - top - line);
     c.title.textContent = c.caption;
     c.title.hidden = c.caption === "";
-    // The caption's gap in the border, by the program's drawing rule.
-    const room = Math.round(Drawing.FrameCaptionRoom * page.scale);
-    c.title.style.left = Math.round(Drawing.FrameCaptionLeft * page.scale) - room + "px";
+    // The caption's gap in the border, where the program put it.
+    c.title.style.left = place.gapLeft + "px";
     c.title.style.top = "0px";
-    c.title.style.padding = "0 " + room + "px";
+    c.title.style.padding = "0 " + place.room + "px";
     c.title.style.lineHeight = m.height + "px";
-    c.title.style.width = Math.ceil(measure.width(c.font, c.caption)) + "px";
+    c.title.style.width = place.textWidth + "px";
     c.title.style.background = "inherit";
   }
 

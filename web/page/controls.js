@@ -122,8 +122,8 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
     if (c.kind !== Kind.Frame) return;
     // Moving a frame leaves its drawing as it is.
     const d = c.drawn;
-    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption) return;
-    c.drawn = { w: box.w, h: box.h, caption: c.caption };
+    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption && d.place === c.captionPlace) return;
+    c.drawn = { w: box.w, h: box.h, caption: c.caption, place: c.captionPlace };
     captions.drawFrameCaption(c, box.w, box.h);
   }
 
@@ -137,10 +137,12 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
     }
   }
 
-  function setCaption(id, caption) {
+  // A frame's caption and its gap in the border, where the program put them.
+  function setFrameCaption(id, caption, borderTop, gapLeft, room, textWidth) {
     const c = page.controls.get(id);
     if (!c) return;
     c.caption = caption;
+    c.captionPlace = { borderTop: borderTop, gapLeft: gapLeft, room: room, textWidth: textWidth };
     placeAndDraw(c);
   }
 
@@ -166,7 +168,7 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
   }
 
   return {
-    addControl: addControl, setBox: setBox, setLines: setLines, setFont: setFont, setCaption: setCaption,
+    addControl: addControl, setBox: setBox, setLines: setLines, setFont: setFont, setFrameCaption: setFrameCaption,
     setVisible: setVisible, setColours: setColours, redrawAll: redrawAll,
     prepareScale: pictures.prepareScale, placeTapAreas: tapAreas.placeTapAreas,
   };

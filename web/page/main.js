@@ -117,7 +117,7 @@ var BremoraPage = (function () {
     setWindowSize: windows.setWindowSize, focusFirst: windows.focusFirst,
     addControl: controls.addControl, setBox: controls.setBox, setLines: controls.setLines,
     setFont: controls.setFont,
-    setCaption: controls.setCaption, setVisible: controls.setVisible, setColours: controls.setColours,
+    setFrameCaption: controls.setFrameCaption, setVisible: controls.setVisible, setColours: controls.setColours,
     setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,
     textWidth: measure.width, lineHeight: function (font) { return measure.metrics(font).height; },
     prepareCaption: prepareCaption, preparePicture: preparePicture,
