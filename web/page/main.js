@@ -5,9 +5,10 @@
 // BremoraPage to build and change its windows, and the page calls the program
 // back for clicks, clock ticks, closed windows, the viewport and the pupil's
 // magnification. Element ids are the program's; sizes come in CSS pixels at
-// the program's scale. The constants it shares with the program (Kind, Role,
-// Page) are web/Dom.h's, written ahead of the modules by
-// web/make_page.py.
+// the program's scale. The constants it shares with the program are written
+// ahead of the modules by web/make_page.py: Kind, Role and Page from
+// web/Dom.h, KeyPlace from the core enum Dom.h names, and Drawing (the
+// drawing rules' measures in lines) from core/DrawingRules.h.
 "use strict";
 
 var BremoraPage = (function () {
@@ -17,7 +18,7 @@ var BremoraPage = (function () {
     controls: new Map(), // control id -> control record
     ended: false,
     scale: 1,
-    line: 1,
+    lineWidth: 1,
     strip: null,
     // Set once the program's functions can be called.
     started: false,
