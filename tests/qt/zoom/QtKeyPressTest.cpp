@@ -101,5 +101,7 @@ class QtKeyPressTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(QtKeyPressTest)
+// With an application, the keyboard device Qt makes for the key events is
+// the application's and goes with it; without one it would outlive the test.
+QTEST_GUILESS_MAIN(QtKeyPressTest)
 #include "QtKeyPressTest.moc"
