@@ -4,9 +4,12 @@
 // The functions the page calls the program by: each hands the call to the
 // page's one toolkit while there is one.
 
+#include "MagnifyKeys.h"
 #include "WebToolkit.h"
 
 #include <emscripten.h>
+
+#include <optional>
 
 // The page's way in.
 extern "C" {
@@ -31,6 +34,23 @@ EMSCRIPTEN_KEEPALIVE void bremora_magnify(int direction) {
     using bremora::Magnify;
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->magnify(direction > 0 ? Magnify::In : direction < 0 ? Magnify::Out : Magnify::Reset);
+}
+
+// A key press in the desktop's terms: the character it types and where its
+// key lies. 1 when it magnified, reduced or reset the windows, so that the
+// page keeps it from the browser's own zoom; 0 for any other key.
+EMSCRIPTEN_KEEPALIVE int bremora_magnify_key(int character, int place, int control, int alt) {
+    bremora::KeyPress press;
+    press.character = static_cast<char32_t>(character);
+    press.place = static_cast<bremora::KeyPlace>(place);
+    press.control = control != 0;
+    press.alt = alt != 0;
+    const std::optional<bremora::Magnify> step = bremora::magnifyKeyAction(press);
+    if (!step)
+        return 0;
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->magnify(*step);
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {
