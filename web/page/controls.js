@@ -120,10 +120,10 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
     const box = c.box;
     boxes.setBoxStyle(c.el, box.x, box.y, box.w, box.h);
     if (c.kind !== Kind.Frame) return;
-    // Moving a frame leaves its drawing as it is.
-    const d = c.drawn;
-    if (d && d.w === box.w && d.h === box.h && d.caption === c.caption && d.place === c.captionPlace) return;
-    c.drawn = { w: box.w, h: box.h, caption: c.caption, place: c.captionPlace };
+    // Moving a frame, or placing its caption where it was, leaves its drawing as it is.
+    const key = box.w + "|" + box.h + "|" + c.caption + "|" + JSON.stringify(c.captionPlace);
+    if (c.drawn === key) return;
+    c.drawn = key;
     captions.drawFrameCaption(c, box.w, box.h);
   }
 
