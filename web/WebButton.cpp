@@ -15,13 +15,6 @@
 
 namespace bremora {
 
-void WebButton::apply(PropertyId id) {
-    if (id == PropertyId::Caption)
-        layCaption();
-    else
-        WebView::apply(id);
-}
-
 void WebButton::place() {
     WebView::place();
     layCaption();

@@ -13,7 +13,6 @@ class WebButton : public WebView {
 
   protected:
     dom::Kind kind() const override { return dom::Kind::Button; }
-    void apply(PropertyId id) override;
     void colour() override;
     // The caption goes with the box: it is laid in the button's face.
     void place() override;

@@ -12,13 +12,6 @@
 
 namespace bremora {
 
-void WebFrame::apply(PropertyId id) {
-    if (id == PropertyId::Caption)
-        layCaption();
-    else
-        WebView::apply(id);
-}
-
 void WebFrame::place() {
     WebView::place();
     layCaption();

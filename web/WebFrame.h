@@ -13,7 +13,6 @@ class WebFrame : public WebView {
 
   protected:
     dom::Kind kind() const override { return dom::Kind::Frame; }
-    void apply(PropertyId id) override;
     void place() override;
     void colour() override;
 

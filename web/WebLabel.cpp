@@ -37,13 +37,6 @@ std::vector<CaptionLine> wordsOf(const std::string& caption, const std::string& 
 
 } // namespace
 
-void WebLabel::apply(PropertyId id) {
-    if (id == PropertyId::Caption)
-        place();
-    else
-        WebView::apply(id);
-}
-
 void WebLabel::place() {
     const LayoutRow& row = control().layoutRow();
     const std::string font = cssFont(row.fontUsed(), scale());

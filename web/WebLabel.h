@@ -13,7 +13,6 @@ class WebLabel : public WebView {
 
   protected:
     dom::Kind kind() const override { return dom::Kind::Label; }
-    void apply(PropertyId id) override;
     void colour() override;
     // The box follows the caption when the label is sized to it, and the
     // caption is broken into lines or its words go to their places: all

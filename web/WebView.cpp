@@ -61,6 +61,8 @@ void WebView::apply(PropertyId id) {
     case PropertyId::Visible:
         dom::setVisible(id_, control_.Visible);
         break;
+    // A caption is laid out in the control's box, so it is placed with it.
+    case PropertyId::Caption:
     case PropertyId::Left:
     case PropertyId::Top:
     case PropertyId::Width:
