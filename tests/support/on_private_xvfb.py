@@ -8,7 +8,9 @@
 xvfb-run -a picks the first display number whose lock file is missing; two
 tests starting at once both pick it, and one of them then talks to the other's
 screen or to none. Xvfb's -displayfd lets the server choose a free number
-itself and tell it back, so tests run side by side never meet.
+itself and tell it back, so tests run side by side never meet. The server
+runs with -noreset: a short-lived client (setxkbmap) leaving last would
+otherwise reset it, and the keyboard layout it set would be lost.
 """
 import argparse
 import os
@@ -19,7 +21,7 @@ import sys
 def start_xvfb(screen):
     read, write = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     os.close(write)
     with os.fdopen(read) as answer:
