@@ -60,19 +60,33 @@ def field(deb, name):
     return run("dpkg-deb", "-f", deb, name).stdout.strip()
 
 
-def owner(path):
-    """The installed package that holds a file, trying both sides of the /usr merge."""
-    candidates = [path, os.path.realpath(path)]
-    for p in list(candidates):
-        if p.startswith("/usr/lib/"):
-            candidates.append(p[len("/usr"):])
-        elif p.startswith("/lib/"):
-            candidates.append("/usr" + p)
-    for p in candidates:
-        out = run("dpkg", "-S", p)
-        if out.returncode == 0:
-            return out.stdout.split(":")[0].strip()
-    pytest.fail(f"no installed package holds {path}")
+def owners(paths):
+    """The installed package that holds each file, trying both sides of the
+    /usr merge. One dpkg -S for all of them: each call reads the whole
+    package database, and one a library took most of this test's time."""
+    candidates = {}
+    for path in paths:
+        found = [path, os.path.realpath(path)]
+        for p in list(found):
+            if p.startswith("/usr/lib/"):
+                found.append(p[len("/usr"):])
+            elif p.startswith("/lib/"):
+                found.append("/usr" + p)
+        candidates[path] = found
+    every = sorted({p for found in candidates.values() for p in found})
+    # A path no package holds only adds a line to stderr and a non-zero status.
+    held = {}
+    for line in run("dpkg", "-S", *every).stdout.splitlines():
+        package, _, held_path = line.partition(": ")
+        if held_path in every:
+            held.setdefault(held_path, package.split(",")[0].split(":")[0].strip())
+    result = {}
+    for path, found in candidates.items():
+        package = next((held[p] for p in found if p in held), None)
+        if package is None:
+            pytest.fail(f"no installed package holds {path}")
+        result[path] = package
+    return result
 
 
 def dependency_closure(depends):
@@ -117,19 +131,17 @@ def test_contents_and_dependencies(deb):
         assert "stripped" in out and "not stripped" not in out, f"the program is not stripped: {out}"
         libraries = run("ldd", binary).stdout
         assert "not found" not in libraries, f"libraries not found:\n{libraries}"
-        for line in libraries.splitlines():
-            match = re.search(r"=> (/\S+)", line)
-            if not match:
-                continue
-            package = owner(match.group(1))
-            assert package in closure, (
-                f"{match.group(1)} comes from {package}, which the dependencies do not bring")
-        for plugin in QT_PLUGINS:
-            path = os.path.join(QT_PLUGIN_DIR, plugin)
+        linked = [m.group(1) for m in (re.search(r"=> (/\S+)", line) for line in libraries.splitlines()) if m]
+        plugins = [os.path.join(QT_PLUGIN_DIR, plugin) for plugin in QT_PLUGINS]
+        for path in plugins:
             assert os.path.exists(path), f"no Qt plugin {path} on this machine"
-            package = owner(path)
-            assert package in closure, (
-                f"the Qt plugin {plugin} comes from {package}, not brought by the dependencies")
+        held_by = owners(linked + plugins)
+        for path in linked:
+            assert held_by[path] in closure, (
+                f"{path} comes from {held_by[path]}, which the dependencies do not bring")
+        for path in plugins:
+            assert held_by[path] in closure, (
+                f"the Qt plugin {os.path.basename(path)} comes from {held_by[path]}, not brought by the dependencies")
 
     # apt accepts the package with its dependencies (simulated: nothing is installed).
     out = run("apt-get", "install", "--simulate", "--no-install-recommends", os.path.abspath(deb))
