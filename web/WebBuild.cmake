@@ -21,7 +21,10 @@ add_link_options(-flto)
 # NODE_PATH, which a Node.js not from Debian does not know; every compile and
 # link is started with it, whatever the calling shell has.
 set(BREMORA_NODE_PATH /usr/share/nodejs CACHE PATH "Where emscripten's JavaScript modules are")
-set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${BREMORA_NODE_PATH})
+# A compile repeated in another clone comes from ccache, as on the desktop:
+# emcc is started through it like any compiler.
+find_program(BREMORA_CCACHE ccache)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${BREMORA_NODE_PATH} ${BREMORA_CCACHE})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${BREMORA_NODE_PATH})
 
 # Tests run under Node.js. From version 18 on, Node's own fetch confuses the
@@ -36,8 +39,10 @@ else()
 endif()
 
 # A test program exits with its own status, its output flushed, and may grow
-# its memory like a desktop one.
-set(BREMORA_WASM_TEST_LINK_OPTIONS -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+# its memory like a desktop one. It is linked at -O1, not at the page's -Os:
+# its size does not matter, and the whole-program optimisation at the link
+# took twice as long (38 s against 19 s for the core's tests).
+set(BREMORA_WASM_TEST_LINK_OPTIONS -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -O1)
 
 # Header-only fast_float from Debian, seen through a folder of its own: adding
 # /usr/include itself would mix the host's C library into the WebAssembly one.
