@@ -18,12 +18,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # What each build needs from Debian. A teacher trying the desktop program gets
 # the first list only; the tests add their tools part by part.
 app_packages=(
-    cmake make g++ pkg-config
+    cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libfast-float-dev
     qt6-translations-l10n
 )
 core_packages=(
-    cmake make g++ pkg-config libfast-float-dev ccache locales
+    cmake ninja-build g++ pkg-config libfast-float-dev ccache locales
     libgtest-dev googletest python3 python3-pytest reuse clang-format
 )
 qt_packages=(
@@ -78,8 +78,20 @@ ensure_french_locale() {
 # ccache (found by CMakeLists.txt) keeps what each compile gave, so that a
 # second run, or a fresh clone in another folder, compiles only what changed.
 build_preset() {
+    forget_other_generator "$1"
     cmake --preset "$1" >/dev/null &&
         cmake --build --preset "$1" -j"$jobs"
+}
+# The presets build with Ninja; a build folder that an older checkout set up
+# with Makefiles is configured afresh (its objects come back from ccache),
+# since CMake refuses to change the generator of a folder.
+forget_other_generator() {
+    local folder="$here/build"
+    [ "$1" = default ] || folder="$here/build-$1"
+    if [ -f "$folder/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt"; then
+        echo "Configuring $folder afresh for Ninja"
+        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
+    fi
 }
 # How many tests the last test run counted, from ctest's closing line, for
 # the summary.
@@ -162,6 +174,7 @@ test)
     ;;
 web)
     install_missing "${web_packages[@]}"
+    forget_other_generator web
     cmake --preset web >/dev/null
     cmake --build --preset web -j"$jobs" --target bremora_html >&2
     echo "$here/build-web/bremora.html"
