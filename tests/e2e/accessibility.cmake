@@ -9,4 +9,4 @@ find_program(DBUS_RUN_SESSION dbus-run-session)
 bremora_add_e2e_test(e2e_accessibility accessibility_test.py WRAPPER ${DBUS_RUN_SESSION} --)
 bremora_add_e2e_test(e2e_keyboard keyboard_test.py)
 bremora_add_e2e_test(e2e_keyboard_200 keyboard_test.py SCREEN 2048x1536x24
-    ENVIRONMENT "QT_SCALE_FACTOR=2;E2E_ARTIFACTS=${CMAKE_BINARY_DIR}/e2e-artifacts/200")
+    ENVIRONMENT "QT_SCALE_FACTOR=2")

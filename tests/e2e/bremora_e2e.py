@@ -8,9 +8,13 @@ screenshot tools of the documentation use them too."""
 
 import os
 import subprocess
+import sys
 import time
 
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from on_private_xvfb import start_xvfb  # noqa: E402
 
 TWIPS_PER_PIXEL = 15
 
@@ -38,12 +42,9 @@ def until(condition, what, timeout, pause=0.1):
 
 
 class VirtualScreen:
-    """A private Xvfb of the given size. Its display number is taken far from
-    the low numbers that other servers on a shared machine start from, with
-    the server's own lock file; a number found taken, or a server that cannot
-    be reached once up, is left for the next number."""
-
-    FIRST = 400 + os.getpid() % 400
+    """A private Xvfb of the given size. The server picks a free display
+    number itself (-displayfd) and says which: scenarios started side by side,
+    here or in another clone's run, never take the same one."""
 
     def __init__(self, screen="1024x768x24"):
         self.size = screen
@@ -54,19 +55,10 @@ class VirtualScreen:
         self._start()
 
     def _start(self):
-        screen = self.size
-        problems = []
-        for number in range(self.FIRST, self.FIRST + 40):
-            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                continue
-            self.display = f":{number}"
-            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            if self._reachable():
-                return
+        self.process, self.display = start_xvfb(self.size)
+        if not self._reachable():
             self.close()
-            problems.append(f"{self.display}: {self.stderr}")
-        raise RuntimeError("no virtual screen could be started:\n" + "\n".join(problems[-3:]))
+            raise RuntimeError(f"the virtual screen {self.display} does not answer: {self.stderr}")
 
     def _reachable(self, timeout=30.0):
         """Waits until a client can talk to the server; false if it ended.
