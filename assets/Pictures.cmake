@@ -86,5 +86,6 @@ if(BREMORA_TESTS AND BREMORA_WITH_QT AND NOT BREMORA_SANITIZE AND NOT EMSCRIPTEN
     add_test(NAME pictures_redrawn
              COMMAND ${Python3_EXECUTABLE} -B -m pytest -q -p no:cacheprovider
                      ${BREMORA_ASSETS_DIR}/tests)
-    set_tests_properties(pictures_redrawn PROPERTIES TIMEOUT 300 LABELS tree)
+    set_tests_properties(pictures_redrawn PROPERTIES LABELS tree)
+    bremora_quiet_time(20 pictures_redrawn)
 endif()
