@@ -18,7 +18,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${1:-$here/build-guide}"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Ninja, as the presets build (dev.sh installs it, not make); a folder set up
+# earlier keeps the generator it has.
+CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}" cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target bremora guide_data -j"$jobs"
 
 E2E_ARTIFACTS="$build/guide-artifacts" \
