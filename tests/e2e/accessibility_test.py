@@ -80,6 +80,11 @@ class ScreenReader:
         while time.monotonic() < deadline:
             self.pump(0.1)
             desktop = pyatspi.Registry.getDesktop(0)
+            # The desktop's list of applications is kept from the registry's
+            # events; on a busy machine the one for the program can come too
+            # late for the library, which then never lists it. Asked afresh,
+            # the registry names it.
+            desktop.clearCache()
             for app in desktop:
                 if app is not None and app.name == name:
                     return app
