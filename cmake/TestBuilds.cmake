@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Bremora contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# How the GoogleTest programs compile: each as a few large translation units
-# (a unity build), over GoogleTest's headers precompiled once for all of them.
-# The program's own libraries keep one object per source file, so that a
-# change to one file of the program recompiles that file alone.
+# How the GoogleTest programs compile: one object per test file, over
+# GoogleTest's headers precompiled once for all of them. Not as a unity build:
+# CMake writes each unity source with the clone's own absolute paths, so a
+# fresh clone in another folder took none of those compiles from ccache
+# (about a minute and a half of every fresh clone's desktop and sanitizer
+# builds). File by file, such a clone compiles nothing, and a change to one
+# test file recompiles that file alone, as for the program's libraries.
 #
 # The Qt test programs are one file each, and Qt Test defines each test
 # folder's path as a macro, which GCC refuses in a header precompiled in
@@ -17,8 +20,7 @@ set(_anchor ${CMAKE_BINARY_DIR}/precompiled/anchor.cpp)
 file(CONFIGURE OUTPUT ${_anchor} CONTENT "// Only there to carry the test programs' precompiled headers.\n")
 
 # The browser build compiles its own GoogleTest with emscripten's clang, whose
-# precompiled headers this build does not use; its test programs are unity
-# builds all the same.
+# precompiled headers this build does not use.
 if(TARGET GTest::gtest AND NOT EMSCRIPTEN)
     add_library(bremora_gtest_headers OBJECT ${_anchor})
     target_link_libraries(bremora_gtest_headers PRIVATE GTest::gtest)
@@ -41,9 +43,6 @@ function(bremora_fast_test_builds folder)
         if(TARGET bremora_gtest_headers)
             target_precompile_headers(${target} REUSE_FROM bremora_gtest_headers)
         endif()
-        # Four files to a unit: a change to one test file still leaves the
-        # rest of its program alone, and the two cores both have work.
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
     endforeach()
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     foreach(subfolder IN LISTS subfolders)
