@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"exactly_scale_one", {651 + 16 + 48, 529 + 16}, 1.0, StripSide::Right},
         FitCase{
             "exactly_a_hundredth_on_a_phone", {651 * 0.5 + 16, 529 * 0.5 + 16 + 48}, 0.5, StripSide::Bottom},
+        // 0.57 has no exact binary form: the screen's own arithmetic lands a
+        // hair under it, and the phone must still get 0.57, not 0.56.
+        FitCase{"exactly_0_57_on_a_phone", {651 * 0.57 + 16, 529 * 0.57 + 16 + 48}, 0.57, StripSide::Bottom},
         // Just short of a step: the one below.
         FitCase{"a_pixel_short_of_a_step", {651 * 1.5 + 16 + 48 - 1, 529 * 1.5 + 16}, 1.25, StripSide::Right},
         // Never below the smallest scale.
