@@ -209,6 +209,59 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         });
     }
 
+    // Every button of each round the pupil meets, hidden by the program while
+    // it has the focus: the focus goes on to the next one that can be seen, by
+    // name, not back to the window's first. The banks' buttons sit in frames
+    // yet take their turns among the window's own.
+    void aHiddenButtonHandsTheFocusToTheNextOne_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opened"); // the button clicked first, if any
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<QString>("next");
+        struct Round {
+            const char* window;
+            const char* opened;
+            QStringList seen; // in tab order; the last hands on to the first
+        };
+        const Round rounds[] = {
+            {"menu", "", {"Command1", "Command2", "Command3"}},
+            {"document 1", "", {"cmdserum", "cmdexp", "cmdmaladie"}},
+            {"document 1",
+             "cmdserum",
+             {"cmdtub(1)", "cmdtub(2)", "cmdserum", "cmdexp", "cmdmaladie", "cmdtub(0)", "cmdtub(3)"}},
+            {"document 1",
+             "cmdmaladie",
+             {"cmdserum", "cmdexp", "cmdmaladie", "cmdtub(4)", "cmdtub(5)", "cmdtub(6)", "cmdtub(7)"}},
+            {"document 1", "cmdexp", {"cmdserum", "cmdexp", "cmdmaladie", "cmdinjecter"}},
+            {"document 2", "", {"cmdgauche", "cmddroite", "cmdGO", "Command1", "BtnRecommencer"}},
+            {"document 2",
+             "Command1",
+             {"cmdgauche", "cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2", "BtnRecommencer"}},
+        };
+        for (const Round& round : rounds)
+            for (qsizetype i = 0; i < round.seen.size(); ++i)
+                QTest::addRow("%s%s%s: %s", round.window, *round.opened ? " after " : "", round.opened,
+                              qPrintable(round.seen[i]))
+                    << round.window << round.opened << round.seen[i]
+                    << round.seen[(i + 1) % round.seen.size()];
+    }
+
+    void aHiddenButtonHandsTheFocusToTheNextOne() {
+        QFETCH(QString, window);
+        if (window == "menu") {
+            QVERIFY(startProgram());
+            hideTheFocusedButton(application->menu());
+        } else if (window == "document 1") {
+            Form1 form(*toolkit);
+            whileShownModally(*toolkit, form, [&](QtFormWindow&) { hideTheFocusedButton(form); });
+        } else if (window == "document 2") {
+            Form2 form(*toolkit);
+            whileShownModally(*toolkit, form, [&](QtFormWindow&) { hideTheFocusedButton(form); });
+        } else {
+            QFAIL(qPrintable("no such window: " + window));
+        }
+    }
+
     void theFocusedButtonShowsADottedMark() {
         Form2 form(*toolkit);
         whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
@@ -272,15 +325,38 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    static QString focusedName() {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("?");
+    }
+
     // The buttons that take the focus on each of n presses of Tab.
     QStringList tabCycle(int n) {
         QStringList names;
         for (int i = 0; i < n; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                  : QStringLiteral("?"));
+            names << focusedName();
         }
         return names;
+    }
+
+    // The row's button takes the focus, then the program hides it, as a
+    // handler does.
+    void hideTheFocusedButton(Form& form) {
+        QFETCH(QString, opened);
+        QFETCH(QString, leaving);
+        QFETCH(QString, next);
+        QVERIFY(QTest::qWaitForWindowActive(toolkit->windowOf(form)));
+        if (!opened.isEmpty())
+            click(form, qPrintable(opened));
+        Control* button = nullptr;
+        for (const auto& control : form.controls())
+            if (QString::fromStdString(control->displayName()) == leaving)
+                button = control.get();
+        QVERIFY2(button && button->isSeen(), qPrintable(leaving));
+        widgetOf(*toolkit, *button)->setFocus();
+        QCOMPARE(focusedName(), leaving);
+        button->Visible = false;
+        QCOMPARE(focusedName(), next);
     }
 
     // Dark pixels along the row 3 pixels inside a button's top edge, where the
