@@ -9,10 +9,10 @@
 # builds). File by file, such a clone compiles nothing, and a change to one
 # test file recompiles that file alone, as for the program's libraries.
 #
-# The Qt test programs are one file each, and Qt Test defines each test
-# folder's path as a macro, which GCC refuses in a header precompiled in
-# another folder: a shared Qt header would never be used, and one per program
-# would cost more than it saves.
+# The Qt test programs get no precompiled header: they are one file each, and
+# Qt's headers are about 2 s of a 4.6 s compile, so a cold build would save
+# some 30 s of processor time and a fresh clone, whose compiles come from
+# ccache, nothing; one header per program would cost more than it saves.
 
 # The precompiled header belongs to a small object library of its own that
 # every GoogleTest program reuses, so it is built once per build folder.
