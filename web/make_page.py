@@ -73,8 +73,8 @@ def woff2(path: pathlib.Path) -> bytes:
 
 # The page's modules, in the order each needs the ones before it.
 MODULES = ["clocks.js", "resample.js", "drawings.js", "reach.js", "measure.js", "windows.js", "boxes.js",
-           "captions.js", "pictures.js", "tapareas.js", "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js",
-           "main.js"]
+           "captions.js", "pictures.js", "tapareas.js", "spoken.js", "controls.js", "zoom.js", "run.js", "input.js",
+           "endings.js", "main.js"]
 
 
 def constants_from(header: str, shared_headers: str) -> str:

@@ -35,6 +35,11 @@ var BremoraPage = (function () {
       magnifyKey: function (press) {
         return ready() && Module._bremora_magnify_key(press.character, press.place, press.control, press.alt) === 1;
       },
+      // The open document's run: pause or resume, one day, its values to the
+      // clipboard (the program hands them back through copyValues).
+      pause: function () { if (ready()) Module._bremora_pause(); },
+      nextDay: function () { if (ready()) Module._bremora_next_day(); },
+      copyValues: function () { if (ready()) Module._bremora_copy_values(); },
     },
     onWindowsChanged: function () {
       zoom.follow();
@@ -62,6 +67,7 @@ var BremoraPage = (function () {
   page.controlsModule = BremoraControls(page, boxes, BremoraCaptions(page, measure, boxes), pictures,
                                         BremoraTapAreas(page, boxes, BremoraReach()));
   const zoom = BremoraZoom(page);
+  const run = BremoraRun(page);
   BremoraInput(page);
   const endings = BremoraEndings(page);
   const windows = page.windowsModule;
@@ -76,6 +82,7 @@ var BremoraPage = (function () {
     spokenRegion.textContent = "";
     setTimeout(function () { spokenRegion.textContent = said; }, 50);
   }
+  page.announce = announce;
 
 
   // ---- Work done ahead while the pupil reads the menu.
@@ -120,6 +127,7 @@ var BremoraPage = (function () {
     setFont: controls.setFont,
     setFrameCaption: controls.setFrameCaption, setVisible: controls.setVisible, setColours: controls.setColours,
     setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,
+    setRunState: run.setRunState, copyValues: run.copyValues,
     textWidth: measure.width, lineHeight: function (font) { return measure.metrics(font).height; },
     prepareCaption: prepareCaption, preparePicture: preparePicture,
     startTimer: function (id, interval) { if (!page.ended) page.clocks.start(id, interval); },

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The scale the program draws its windows at, and the pupil's ways to change
-// it: the strip of buttons beside the windows ("A−", "A+", full screen), and
+// it: the strip of buttons beside the windows ("A−", "A+", full screen; the
+// run's buttons join it from run.js), and
 // from the input module the keys and the pinch. The program chooses the scale;
 // the page only tells it the viewport and the pupil's wishes.
 "use strict";
@@ -39,7 +40,7 @@ function BremoraZoom(page) {
   const strip = document.createElement("div");
   strip.id = "zoom";
   strip.setAttribute("role", "toolbar");
-  strip.setAttribute("aria-label", "Taille des fenêtres");
+  strip.setAttribute("aria-label", "Taille des fenêtres, pause et valeurs");
   const smaller = button("A−", "A− : réduire les fenêtres", function () { page.program.magnify(-1); });
   const larger = button("A+", "A+ : agrandir les fenêtres", function () { page.program.magnify(1); });
   strip.append(smaller, larger);
@@ -82,20 +83,23 @@ function BremoraZoom(page) {
     return b;
   }
 
-  // « A− » does nothing at the fitted size, « A+ » at the largest; a button
-  // that turns itself off under the focus hands it to its neighbour on the
-  // strip rather than to the page.
-  function enableStrip(magnifyPercent) {
-    const states = [[smaller, magnifyPercent > Page.MagnifyFitPercent],
-                    [larger, magnifyPercent < Page.MagnifyMostPercent]];
-    for (const [b, enabled] of states) {
-      if (enabled || b.disabled) continue;
-      if (document.activeElement === b) {
-        const other = page.stripStops().find(function (o) { return o !== b; });
-        if (other) other.focus();
-      }
+  // Strip buttons on or off, [button, enabled] pairs: a button that turns
+  // itself off under the focus hands it to its neighbour on the strip rather
+  // than to the page.
+  page.enableInStrip = function (states) {
+    const leaving = states.filter(function ([b, enabled]) { return !enabled && !b.disabled; })
+      .map(function ([b]) { return b; });
+    if (leaving.indexOf(document.activeElement) !== -1) {
+      const other = page.stripStops().find(function (o) { return leaving.indexOf(o) === -1; });
+      if (other) other.focus();
     }
     for (const [b, enabled] of states) b.disabled = !enabled;
+  };
+
+  // « A− » does nothing at the fitted size, « A+ » at the largest.
+  function enableStrip(magnifyPercent) {
+    page.enableInStrip([[smaller, magnifyPercent > Page.MagnifyFitPercent],
+                        [larger, magnifyPercent < Page.MagnifyMostPercent]]);
   }
 
   // Within reach whatever window is open: a modal window leaves the rest of

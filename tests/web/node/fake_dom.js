@@ -170,6 +170,9 @@ class FakeDocument extends Listeners {
     this.topLayer = [];
     this.fullscreenElement = null;
     this.fullscreenEnabled = true;
+    this.selected = "";
+    this.clipboard = null;
+    this.refuseCopy = false;
   }
   createElement(tag) { return new FakeElement(this, tag); }
   getElementById(id) {
@@ -184,6 +187,16 @@ class FakeDocument extends Listeners {
     return walk(this.documentElement);
   }
   exitFullscreen() { return Promise.resolve(); }
+  // The copy a click or a key makes: a copy event whose data the page may
+  // set, as the browser's own; `refuseCopy` is an engine that will not copy.
+  execCommand(command) {
+    if (command !== "copy" || this.refuseCopy) return false;
+    const data = new Map();
+    const event = new FakeEvent("copy", { clipboardData: { setData: function (type, value) { data.set(type, value); } } });
+    (this.activeElement || this.body).dispatchEvent(event);
+    this.clipboard = event.defaultPrevented ? data : new Map([["text/plain", this.selected]]);
+    return true;
+  }
   // A key pressed where the focus is.
   key(init) {
     const event = new FakeEvent("keydown", init);
@@ -229,6 +242,18 @@ function loadPage(modules, options) {
   if (modal) context.HTMLDialogElement = function HTMLDialogElement() {};
   if (modal) context.HTMLDialogElement.prototype.showModal = function () {};
   context.window.document = document;
+  context.window.getSelection = function () {
+    return { isCollapsed: document.selected === "", toString: function () { return document.selected; } };
+  };
+  // The asynchronous clipboard, which a test may refuse.
+  context.navigator = { clipboard: { written: [], refuse: false,
+                                     write: function (items) {
+                                       if (this.refuse) return Promise.reject(new Error("NotAllowedError"));
+                                       this.written.push(items);
+                                       return Promise.resolve();
+                                     } } };
+  context.ClipboardItem = function ClipboardItem(parts) { this.parts = parts; };
+  context.Blob = function Blob(parts, options) { this.text = parts.join(""); this.type = options.type; };
   if (constants === null) constants = sharedConstants();
   vm.createContext(context);
   const source = modules.map(function (name) {
@@ -245,8 +270,8 @@ function loadPage(modules, options) {
 // presses, closes. It takes as a magnify key any press with Ctrl that types "=".
 function openPage(options) {
   const ctx = loadPage(["reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
-                        "spoken.js", "controls.js", "zoom.js", "input.js", "endings.js"], options);
-  const asked = { clicks: [], magnify: [], keys: [], closed: [] };
+                        "spoken.js", "controls.js", "zoom.js", "run.js", "input.js", "endings.js"], options);
+  const asked = { clicks: [], magnify: [], keys: [], closed: [], run: [], said: [] };
   let zoom = null;
   const page = {
     desk: ctx.document.getElementById("desk"), windows: new Map(), controls: new Map(), ended: false,
@@ -261,7 +286,11 @@ function openPage(options) {
         asked.keys.push(press);
         return press.control && press.character === 0x3d;
       },
+      pause: function () { asked.run.push("pause"); },
+      nextDay: function () { asked.run.push("day"); },
+      copyValues: function () { asked.run.push("copy"); },
     },
+    announce: function (said) { asked.said.push(said); },
     onWindowsChanged: function () { zoom.follow(); },
     clocks: { stop: function () {}, stopAll: function () {} },
   };
@@ -274,6 +303,7 @@ function openPage(options) {
   page.controlsModule = ctx.BremoraControls(page, boxes, ctx.BremoraCaptions(page, measure, boxes),
                                             ctx.BremoraPictures(page, {}), ctx.BremoraTapAreas(page, boxes, ctx.BremoraReach()));
   zoom = ctx.BremoraZoom(page);
+  const run = ctx.BremoraRun(page);
   ctx.BremoraInput(page);
   const endings = ctx.BremoraEndings(page);
   let nextId = 1;
@@ -296,7 +326,7 @@ function openPage(options) {
     if (e.dataset.control) return e.dataset.control;
     return e.getAttribute("aria-label") || e.tagName;
   }
-  return { ctx: ctx, document: ctx.document, page: page, asked: asked, zoom: zoom, endings: endings,
+  return { ctx: ctx, document: ctx.document, page: page, asked: asked, zoom: zoom, run: run, endings: endings,
            window: window, element: element, focusedName: focusedName };
 }
 

@@ -91,12 +91,15 @@ test("the strip's names start with the text shown", function () {
   const names = p.page.strip.children.map(function (b) { return [b.textContent, b.getAttribute("aria-label")]; });
   for (const [shown, name] of names) assert.ok(name.startsWith(shown), name + " does not start with " + shown);
   assert.deepEqual(names.map(function (n) { return n[1]; }),
-                   ["A− : réduire les fenêtres", "A+ : agrandir les fenêtres", "Plein écran"]);
+                   ["A− : réduire les fenêtres", "A+ : agrandir les fenêtres", "Plein écran", "Pause",
+                    "Jour suivant", "Copier les valeurs"]);
 });
 
 test("no full-screen button where the engine refuses full screen", function () {
   const p = openPage({ refuseFullscreen: true });
-  assert.deepEqual(p.page.strip.children.map(function (b) { return b.textContent; }), ["A−", "A+"]);
+  assert.deepEqual(p.page.strip.children.map(function (b) { return b.getAttribute("aria-label"); }),
+                   ["A− : réduire les fenêtres", "A+ : agrandir les fenêtres", "Pause", "Jour suivant",
+                    "Copier les valeurs"]);
 });
 
 test("Enter held down on a button clicks it once", function () {
