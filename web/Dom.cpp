@@ -56,6 +56,12 @@ EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* descr
     BremoraPage.setSpoken(id, role, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, js_announce, (const char* text), { BremoraPage.announce(UTF8ToString(text)); });
+EM_JS(void, js_setRunState, (int canPause, int paused, int canStep, int canCopy), {
+    BremoraPage.setRunState(canPause !== 0, paused !== 0, canStep !== 0, canCopy !== 0);
+});
+EM_JS(void, js_copyValues, (const char* text, const char* html, const char* said), {
+    BremoraPage.copyValues(UTF8ToString(text), UTF8ToString(html), UTF8ToString(said));
+});
 EM_JS(double, js_textWidth, (const char* font, const char* text), {
     return BremoraPage.textWidth(UTF8ToString(font), UTF8ToString(text));
 });
@@ -163,6 +169,14 @@ void setSpoken(int id, Role role, const std::string& name, const std::string& de
 
 void announce(const std::string& text) {
     js_announce(text.c_str());
+}
+
+void setRunState(bool canPause, bool paused, bool canStep, bool canCopy) {
+    js_setRunState(canPause ? 1 : 0, paused ? 1 : 0, canStep ? 1 : 0, canCopy ? 1 : 0);
+}
+
+void copyValues(const std::string& text, const std::string& html, const std::string& said) {
+    js_copyValues(text.c_str(), html.c_str(), said.c_str());
 }
 
 double textWidth(const std::string& font, const std::string& text) {

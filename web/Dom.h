@@ -91,6 +91,13 @@ void setColours(int id, const std::string& back, const std::string& fore, const 
 void setPicture(int id, const std::string& file);
 void setSpoken(int id, Role role, const std::string& name, const std::string& description);
 void announce(const std::string& text);
+// What the teacher's run buttons can do now for the document on top:
+// pause or resume (`paused`: it is paused, and the button resumes), one day,
+// copy its values.
+void setRunState(bool canPause, bool paused, bool canStep, bool canCopy);
+// Puts the values on the clipboard as text and as an HTML table, from the
+// click or key that asked, and has `said` announced once they are there.
+void copyValues(const std::string& text, const std::string& html, const std::string& said);
 
 // Text measured in the page's font, as its captions are drawn: the width of a
 // text in CSS pixels, and the whole-pixel height of a line.

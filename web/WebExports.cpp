@@ -53,6 +53,23 @@ EMSCRIPTEN_KEEPALIVE int bremora_magnify_key(int character, int place, int contr
     return 1;
 }
 
+// The teacher's run controls on the document on top: Alt+K and « Pause »,
+// Alt+L and « Jour suivant », Ctrl+C and « Copier les valeurs ».
+EMSCRIPTEN_KEEPALIVE void bremora_pause() {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->togglePause();
+}
+
+EMSCRIPTEN_KEEPALIVE void bremora_next_day() {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->nextDay();
+}
+
+EMSCRIPTEN_KEEPALIVE void bremora_copy_values() {
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->copyValues();
+}
+
 EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->closed(windowId);

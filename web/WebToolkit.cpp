@@ -7,6 +7,7 @@
 #include "Dom.h"
 #include "Form.h"
 #include "Pixels.h"
+#include "RunClock.h"
 #include "Scale.h"
 #include "WebTimer.h"
 #include "WebView.h"
@@ -17,6 +18,16 @@
 namespace bremora {
 
 namespace {
+
+// Two sentences of one event as one announcement: a second announcement
+// would cut the first off.
+std::string joined(const std::string& first, const std::string& second) {
+    if (first.empty())
+        return second;
+    if (second.empty())
+        return first;
+    return first + " " + second;
+}
 
 // The page's number format, "<decimal>\n<group>".
 NumberLocale pageLocale() {
@@ -48,6 +59,13 @@ WebWindow* WebToolkit::windowOf(const Form& form) const {
     for (const auto& window : windows_)
         if (&window->form() == &form)
             return window.get();
+    return nullptr;
+}
+
+Form* WebToolkit::runForm() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (!(*it)->form().layout().mainWindow)
+            return &(*it)->form();
     return nullptr;
 }
 
@@ -123,6 +141,7 @@ void WebToolkit::formUnloading(Form& form) {
     const int id = window->id();
     std::erase_if(windows_, [window](const auto& owned) { return owned.get() == window; });
     dom::closeWindow(id);
+    updateRunState();
 }
 
 void WebToolkit::show(Form& form) {
@@ -184,6 +203,60 @@ void WebToolkit::closed(int windowId) {
     delivery_.run([&form] { form.Unload(); });
 }
 
+void WebToolkit::togglePause() {
+    Form* form = runForm();
+    if (!form || ended_)
+        return;
+    say(bremora::togglePause(*form));
+    updateRunState();
+}
+
+void WebToolkit::nextDay() {
+    Form* form = runForm();
+    if (!form || ended_)
+        return;
+    // The day's news first, then what the window says of it (the mouse's
+    // fate, the end of the curve), in one announcement.
+    holdSaid_ = true;
+    const std::string news = bremora::nextDay(*form, delivery_);
+    holdSaid_ = false;
+    const std::string said = joined(news, heldSaid_);
+    heldSaid_.clear();
+    if (!ended_)
+        say(said);
+    updateRunState();
+}
+
+void WebToolkit::copyValues() {
+    Form* form = runForm();
+    if (!form || ended_ || !canAct(*form, RunAction::CopyValues))
+        return;
+    const ValuesTable values = form->values();
+    dom::copyValues(values.tabSeparated(), values.html(), copiedSentence(*form));
+}
+
+void WebToolkit::say(const std::string& text) {
+    if (text.empty())
+        return;
+    if (holdSaid_)
+        heldSaid_ = joined(heldSaid_, text);
+    else
+        dom::announce(text);
+}
+
+void WebToolkit::updateRunState() {
+    const Form* form = ended_ ? nullptr : runForm();
+    const bool canPause = form && (canAct(*form, RunAction::Pause) || canAct(*form, RunAction::Resume));
+    const bool paused = form && isPaused(*form);
+    const bool canStep = form && canAct(*form, RunAction::NextDay);
+    const bool canCopy = form && canAct(*form, RunAction::CopyValues);
+    const int state = (canPause ? 1 : 0) | (paused ? 2 : 0) | (canStep ? 4 : 0) | (canCopy ? 8 : 0);
+    if (state == runState_)
+        return;
+    runState_ = state;
+    dom::setRunState(canPause, paused, canStep, canCopy);
+}
+
 void WebToolkit::stopClocks() {
     for (const auto& window : windows_)
         window->stopTimers();
@@ -195,8 +268,11 @@ void WebToolkit::showFatal(const std::string& report) {
 }
 
 void WebToolkit::updateSpoken() {
+    std::string said;
     for (const auto& window : windows_)
-        window->updateSpoken();
+        said = joined(said, window->updateSpoken());
+    say(said);
+    updateRunState();
 }
 
 } // namespace bremora

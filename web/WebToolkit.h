@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bremora {
@@ -57,6 +58,11 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     void click(int id);
     void tick(int id);
     void closed(int windowId);
+    // The teacher's run controls, on the document on top (RunClock.h):
+    // pause or resume, one day while paused, its values to the clipboard.
+    void togglePause();
+    void nextDay();
+    void copyValues();
 
     bool ended() const override { return ended_; }
     int newId() { return nextId_++; }
@@ -67,6 +73,13 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
 
   private:
     WebWindow* windowOf(const Form& form) const;
+    // The document on top, whose run the strip's buttons steer; null with
+    // the menu alone.
+    Form* runForm() const;
+    // Tells the page what the run buttons can do now, when it changed.
+    void updateRunState();
+    // Announces, or keeps for the one announcement of a run action.
+    void say(const std::string& text);
     void rescale();
     // The scale on the screen, in CSS pixels at the browser's 100 %, at a
     // magnification of the fitted scale `fitted`.
@@ -90,6 +103,13 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     double scale_ = 1.0;
     int screenLineWidth_ = 1;
     bool stripBelow_ = false;
+    // The run buttons' last state told to the page: can pause, paused, can
+    // step, can copy; -1 before any.
+    int runState_ = -1;
+    // While a run action is delivered, what the window would announce waits
+    // to be joined with the action's own sentence.
+    bool holdSaid_ = false;
+    std::string heldSaid_;
     EventDelivery delivery_{*this};
 };
 

@@ -128,9 +128,9 @@ void WebWindow::focusFirst() {
         dom::focusFirst(id_, view->id());
 }
 
-void WebWindow::updateSpoken() {
+std::string WebWindow::updateSpoken() {
     if (!spokenStale_)
-        return;
+        return {};
     spokenStale_ = false;
     const SpokenUpdates::Update update = spoken_.update(form_);
     for (const SpokenUpdates::Change& change : update.changes) {
@@ -139,8 +139,7 @@ void WebWindow::updateSpoken() {
             dom::setSpoken(view->id(), pageRole(change.spoken.role), change.spoken.name,
                            change.spoken.description);
     }
-    if (!update.announcement.empty())
-        dom::announce(update.announcement);
+    return update.announcement;
 }
 
 } // namespace bremora

@@ -6,6 +6,7 @@
 #include "SpokenUpdates.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bremora {
@@ -35,8 +36,9 @@ class WebWindow {
     // Gives the keyboard to the first button of the tab cycle that can be seen.
     void focusFirst();
     void markSpokenStale() { spokenStale_ = true; }
-    // Tells the page what a screen reader hears, where it changed.
-    void updateSpoken();
+    // Tells the page what a screen reader hears, where it changed; gives what
+    // is to be announced, for the toolkit to join with the rest of the event's.
+    std::string updateSpoken();
 
   private:
     Form& form_;

@@ -153,6 +153,14 @@ class Firefox:
             "actions": [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]}]})
         self.command("WebDriver:ReleaseActions")
 
+    def chord(self, modifier, key):
+        """A key pressed with a modifier held (\ue009 Ctrl, \ue00a Alt)."""
+        self.command("WebDriver:PerformActions", {"actions": [{
+            "type": "key", "id": "keyboard",
+            "actions": [{"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
+                        {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]}]})
+        self.command("WebDriver:ReleaseActions")
+
     def screenshot(self, path):
         data = self.command("WebDriver:TakeScreenshot", {"full": False})
         with open(path, "wb") as f:
