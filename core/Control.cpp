@@ -24,6 +24,32 @@ Control::Control(Form& form, const LayoutRow& layoutRow, Control* container, int
       form_(form), row_(layoutRow), container_(container), order_(order) {
     if (container_)
         container_->children_.push_back(this);
+    view_ = row_.kind == ControlKind::Timer ? static_cast<ControlView*>(&relay_) : nullptr;
+}
+
+void Control::attachView(ControlView* view) {
+    toolkitView_ = view;
+    if (row_.kind != ControlKind::Timer)
+        view_ = view;
+}
+
+void Control::steerClock(bool enabled, bool paused) {
+    steering_ = true;
+    Enabled = enabled;
+    steering_ = false;
+    paused_ = paused;
+}
+
+void Control::TimerRelay::changed(PropertyId id) {
+    if (id == PropertyId::Enabled && !control_.steering_)
+        control_.paused_ = false;
+    if (control_.toolkitView_)
+        control_.toolkitView_->changed(id);
+}
+
+void Control::TimerRelay::refresh() {
+    if (control_.toolkitView_)
+        control_.toolkitView_->refresh();
 }
 
 std::string Control::displayName() const {

@@ -56,8 +56,17 @@ class Control {
     bool isSeen() const;
 
     // The toolkit's view of this control, or null; see ControlView.
-    void attachView(ControlView* view) { view_ = view; }
-    ControlView* view() const { return view_; }
+    void attachView(ControlView* view);
+    ControlView* view() const { return toolkitView_; }
+
+    // A timer the teacher has paused (RunClock.h). A paused timer is stopped,
+    // Enabled false, so that every toolkit stops its clock as for any stop;
+    // the pause only remembers that the teacher, not the window, stopped it.
+    // The window's own write of Enabled (the run ends, a new run starts) takes
+    // the clock back and ends the pause.
+    bool isPaused() const { return paused_; }
+    // The teacher's own write of Enabled, which keeps or ends the pause as asked.
+    void steerClock(bool enabled, bool paused);
 
     // Its Click or Timer handler, bound from the window's handler table at load;
     // null when the window does not handle its events. The table belongs to the
@@ -65,6 +74,23 @@ class Control {
     const EventHandler* handler() const { return handler_; }
 
   private:
+    // Passes a timer's property writes on to its view, seeing on the way
+    // whether the window wrote Enabled.
+    class TimerRelay : public ControlView {
+      public:
+        explicit TimerRelay(Control& control) : control_(control) {}
+        void changed(PropertyId id) override;
+        void refresh() override;
+
+      private:
+        Control& control_;
+    };
+
+    ControlView* toolkitView_ = nullptr;
+    TimerRelay relay_{*this};
+    bool paused_ = false;
+    bool steering_ = false;
+    // What the properties call: the toolkit's view, or for a timer the relay.
     // Declared before the properties, which refer to it.
     ControlView* view_ = nullptr;
 

@@ -50,6 +50,7 @@ void Form::Load() {
         throw;
     }
     loaded_ = true;
+    loaded();
     toolkit_.formLoaded(*this);
 }
 

@@ -9,11 +9,13 @@
 #include "Layout.h"
 #include "SpokenText.h"
 #include "Toolkit.h"
+#include "ValuesTable.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,7 +71,19 @@ class Form {
     void Click(const Control& control);
     void Tick(const Control& timer);
 
+    // What the teacher's run controls (RunClock.h) read of a loaded window
+    // that has a run; a window without one has none of them.
+    // The day its run has reached, none before the first.
+    virtual std::optional<int> runDay() const { return std::nullopt; }
+    // What a screen reader hears after one more day: "Jour 13 : 37".
+    virtual std::string dayNews() const { return {}; }
+    // Its values as a table for a spreadsheet.
+    virtual ValuesTable values() const { return {}; }
+
   protected:
+    // The controls have just been built, before any toolkit shows them.
+    virtual void loaded() {}
+
     // The handler table, filled by the window's constructor: one entry per
     // control event, named by the control as in the layout.
     void onClick(std::string control, std::function<void()> handler);

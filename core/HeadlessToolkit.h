@@ -57,6 +57,9 @@ class HeadlessToolkit : public Toolkit, private EventDelivery::Screen {
     // Moves the clock; every tick that falls due meanwhile fires in time order,
     // each at its own moment.
     void advance(std::int64_t milliseconds);
+    // The way this screen's events reach the handlers, for the teacher's run
+    // controls (RunClock.h), which deliver a day as a tick would.
+    EventDelivery& delivery() { return delivery_; }
     std::int64_t now() const { return now_; }
 
     bool ended() const override { return ended_; }

@@ -12,8 +12,14 @@ Form1::Form1(Toolkit& toolkit) : Form(toolkit, Layout(), Readings()) {
     onClick("cmdmaladie", [this] { cmdmaladie_Click(); });
     onArrayClick("cmdtub", [this](std::int16_t Index) { cmdtub_Click(Index); });
     onClick("cmdexp", [this] { cmdexp_Click(); });
-    onClick("cmdinjecter", [this] { cmdinjecter_Click(); });
-    onTimer("Timer1", [this] { Timer1_Timer(); });
+    onClick("cmdinjecter", [this] {
+        cmdinjecter_Click();
+        noteInjection();
+    });
+    onTimer("Timer1", [this] {
+        Timer1_Timer();
+        noteDay();
+    });
 }
 
 // Opens the serum bank over whichever panel was shown.

@@ -6,6 +6,9 @@
 #include "Form.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace bremora {
 
@@ -20,7 +23,29 @@ class Form1 : public Form {
     // How a screen reader reads the day counter, the banks and the syringes.
     static std::span<const Reading> Readings();
 
+    // The day on the counter once a manipulation has been made.
+    std::optional<int> runDay() const override;
+    // "Jour 4 : la souris est morte."
+    std::string dayNews() const override;
+    // One row per manipulation since the window opened.
+    ValuesTable values() const override;
+
   private:
+    // A manipulation as the pupil saw it: the serum and the culture injected,
+    // whether the mouse died, and the day it died or the last day observed.
+    struct Manipulation {
+        std::string serum;
+        std::string culture;
+        bool dead = false;
+        int day = 0;
+    };
+
+    void loaded() override;
+    // Watched after the handlers that inject and that pass a day.
+    void noteInjection();
+    void noteDay();
+    bool mouseIsDead() const;
+
     void cmdserum_Click();
     void cmdmaladie_Click();
     void cmdtub_Click(std::int16_t Index);
@@ -49,6 +74,12 @@ class Form1 : public Form {
     const ControlArray& cmdtub() const { return array("cmdtub"); }
     const ControlArray& lblinject() const { return array("lblinject"); }
     const ControlArray& seringue() const { return array("seringue"); }
+
+    // The one thing the window keeps outside its controls: the controls show
+    // only the current manipulation, and a teacher copying the values wants
+    // every one made since the window opened. It is only watched (after the
+    // handlers, never read by them) and starts empty at each opening.
+    std::vector<Manipulation> manipulations_;
 };
 
 } // namespace bremora

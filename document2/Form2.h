@@ -5,6 +5,9 @@
 
 #include "Form.h"
 
+#include <optional>
+#include <string>
+
 namespace bremora {
 
 // Document 2: one or two injections of tetanus toxin on a time axis, and the
@@ -28,6 +31,13 @@ class Form2 : public Form {
     // A day's bar stands this many twips taller than the day's quantity, so
     // that the resting level still shows as a bar.
     static constexpr double BarBase = 30;
+
+    // The day of the run, none before day 0 is drawn.
+    std::optional<int> runDay() const override;
+    // "Jour 13 : 37": the day and its quantity on the axis.
+    std::string dayNews() const override;
+    // One row per drawn day from day 0.
+    ValuesTable values() const override;
 
   private:
     void cmdgauche_Click();
