@@ -29,6 +29,17 @@ std::string joined(const std::string& first, const std::string& second) {
     return first + " " + second;
 }
 
+// Whether `news` already says `sentence`, whatever the case of its letters.
+bool tells(const std::string& news, const std::string& sentence) {
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    return !sentence.empty() && lower(news).find(lower(sentence)) != std::string::npos;
+}
+
 // The page's number format, "<decimal>\n<group>".
 NumberLocale pageLocale() {
     const std::string format = dom::numberFormat();
@@ -220,7 +231,8 @@ void WebToolkit::nextDay() {
     holdSaid_ = true;
     const std::string news = bremora::nextDay(*form, delivery_);
     holdSaid_ = false;
-    const std::string said = joined(news, heldSaid_);
+    // Document 1's news already tells the mouse's fate that its window says.
+    const std::string said = tells(news, heldSaid_) ? news : joined(news, heldSaid_);
     heldSaid_.clear();
     if (!ended_)
         say(said);

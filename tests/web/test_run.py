@@ -25,7 +25,7 @@ from selenium.webdriver.webkitgtk.options import Options
 
 from marionette import Firefox
 from test_reach import heard
-from web_e2e import selector, twips_box, wait_for
+from web_e2e import USABLE, selector, twips_box, wait_for
 
 HEADER = ["Jour", "Quantité d'anticorps (unité arbitraire)", "Injection"]
 # The quantity axis in twips: its 0 is one pixel (15 twips) above the grid's
@@ -188,6 +188,35 @@ def test_document2_paused_stepped_resumed_and_copied(open_page, model):
         assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
+STRIP = """
+    const d = document.querySelector('dialog.window[open]').getBoundingClientRect();
+    const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+    return Array.from(document.querySelectorAll('#zoom button')).map(b => {
+        const r = b.getBoundingClientRect();
+        return {name: b.getAttribute('aria-label'), inside: r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h,
+                over: r.left < d.right && d.left < r.right && r.top < d.bottom && d.top < r.bottom};
+    });"""
+
+
+@pytest.mark.parametrize("size", [(1920, 1080), (1024, 768), (640, 360), (360, 640)],
+                         ids=["projector", "laptop", "phone-landscape", "phone"])
+def test_the_strip_holds_the_run_buttons(open_page, size):
+    """Paused, every button of the strip is on, in sight, beside or under
+    document 2 and never over it."""
+    with open_page(size=size) as page:
+        page.click("Form3", "Command2")
+        page.click("Form2", "cmdGO")
+        wait_for(lambda: page.js(DRAWN) >= 2, 20, "the run never drew its first bars")
+        Chromium(page).alt("k")
+        wait_for(lambda: page.js(PRESSED, PAUSE) == "true", 5, "Alt+K did not pause")
+        names = page.js("return Array.from(document.querySelectorAll('#zoom button:enabled'))"
+                        ".map(b => b.getAttribute('aria-label'))")
+        assert names[-3:] == ["Reprendre", "Jour suivant", "Copier les valeurs"], names
+        for button in page.js(STRIP):
+            assert button["inside"] and not button["over"], "at %s: %s" % (size, button)
+        assert page.js(USABLE) == "ok", page.js(USABLE)
+
+
 def test_a_selection_is_copied_as_it_is(open_page):
     """Ctrl+C over a selection copies the selection, not the values."""
     with open_page(size=(1024, 768)) as page:
@@ -256,7 +285,7 @@ def test_document1_paused_and_stepped_across_day_four(open_page):
             wait_for(lambda: page.caption("Form1", "compteur") == str(day), 5, "Alt+L did not bring day %d" % day)
             assert page.js(PRESSED, PAUSE) == "true", "day %d ended the pause" % day
         assert page.picture("Form1", "imgresult")[0] == "Souris morte", "on day 4 the mouse is not dead"
-        heard(page, "Jour 4 La souris est morte.")
+        heard(page, "Jour 4 : la souris est morte.")
         engine.alt("k")
         wait_for(lambda: page.caption("Form1", "compteur") == "6", 10, "the counter did not go on to day 6")
         engine.ctrl("c")
