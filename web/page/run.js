@@ -118,7 +118,10 @@ function BremoraRun(page) {
     if (written) written.then(function () { page.announce(said); }, function () {});
   }
 
+  // Text chosen in a text field is not in the document's selection.
   function nothingSelected() {
+    const field = document.activeElement;
+    if (field && typeof field.selectionStart === "number" && field.selectionStart !== field.selectionEnd) return false;
     const selection = window.getSelection ? window.getSelection() : null;
     return !selection || selection.isCollapsed || String(selection) === "";
   }

@@ -152,6 +152,20 @@ test("Ctrl+C copies the values only with nothing selected", function () {
   }
 });
 
+test("text chosen in a text field is the pupil's to copy", function () {
+  // [selection start, end, asked]
+  const cases = [[2, 6, []], [3, 3, ["copy"]]];
+  for (const [start, end, asked] of cases) {
+    const p = openDocument();
+    const field = p.document.createElement("textarea");
+    p.page.windows.get(2).root.appendChild(field);
+    Object.assign(field, { selectionStart: start, selectionEnd: end });
+    field.focus();
+    p.document.key({ key: "c", code: "KeyC", ctrlKey: true });
+    assert.deepEqual(p.asked.run, asked, start + " to " + end);
+  }
+});
+
 test("a copy the pupil makes of a selection is left alone", function () {
   const p = openDocument();
   p.document.selected = "souris";
