@@ -85,7 +85,8 @@ def check_values(text, model_bars, set_up):
 
 
 def check_table(html, rows):
-    assert "<table" in html and "<th>Jour</th>" in html, "no table with header cells: %r" % html[:200]
+    # An engine may restyle the table it puts on the clipboard.
+    assert "<table" in html and re.search(r"<th[^>]*>Jour</th>", html), "no table with header cells: %r" % html[:200]
     assert html.count("<tr") == rows + 1, "%d table rows for %d days" % (html.count("<tr"), rows)
 
 
@@ -245,10 +246,13 @@ def test_values_open_in_calc_as_numbers(open_page, model, tmp_path):
     # Read: tab-separated, UTF-8, French (1036). Written: comma-separated,
     # every text cell quoted, numbers as numbers with a point (US, 1033).
     subprocess.run(["soffice", "-env:UserInstallation=file://" + profile, "--headless",
-                    "--infilter=CSV:9,34,76,1,,1036", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true",
+                    "--infilter=Text - txt - csv (StarCalc):9,34,76,1,,1036",
+                    "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true",
                     "--outdir", str(tmp_path / "out"), str(pasted)],
                    check=True, timeout=300, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    lines = (tmp_path / "out" / "valeurs.csv").read_text(encoding="utf-8").splitlines()
+    converted = tmp_path / "out" / "valeurs.csv"
+    assert converted.exists(), "LibreOffice did not open the pasted values"
+    lines = converted.read_text(encoding="utf-8").splitlines()
     assert lines[0] == '"Jour","Quantité d\'anticorps (unité arbitraire)","Injection"', lines[0]
     expected = expected_rows(model["A"], "A")
     assert len(lines) == 1 + len(expected)
@@ -376,6 +380,12 @@ def test_document2_in_webkit(webkit, page_file, model):
     engine.ctrl("c")
     wait_for(lambda: js("return document.getElementById('spoken').textContent") == "Valeurs copiées : 39 jours",
              5, "the copy was not announced")
-    got = paste_back(engine)
-    check_values(got["text"], model["A"], "A")
-    check_table(got["html"], 39)
+    # What the display's clipboard holds, as a spreadsheet pasting it gets it
+    # (a paste into the page itself would have its lines' CR taken away).
+    check_values(xclip("UTF8_STRING"), model["A"], "A")
+    check_table(xclip("text/html"), 39)
+
+
+def xclip(target):
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target], check=True, capture_output=True,
+                          timeout=20).stdout.decode("utf-8")
