@@ -148,9 +148,15 @@ def module_text(path: pathlib.Path) -> str:
 
 
 def style_text(path: pathlib.Path) -> str:
-    """The styles as the page carries them: without comments and indentation."""
+    """The styles as the page carries them: without comments, and without the
+    blanks around braces, semicolons and commas, after colons and between
+    lines, none of which means anything there (a blank before a colon may be
+    a selector's descendant combinator, and is kept)."""
     text = re.sub(r"/\*.*?\*/", "", path.read_text(encoding="utf-8"), flags=re.S)
-    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
+    text = " ".join(line.strip() for line in text.splitlines() if line.strip())
+    text = re.sub(r"\s*([{};,])\s*", r"\1", text)
+    text = re.sub(r":\s+", ":", text)
+    return text.replace(";}", "}") + "\n"
 
 
 def check_modules(modules: pathlib.Path) -> None:

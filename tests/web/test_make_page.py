@@ -64,3 +64,22 @@ def test_a_core_enum_named_in_dom_reaches_the_script_with_the_cores_values():
 def test_a_core_enum_missing_from_the_cores_headers_stops_the_build():
     with pytest.raises(SystemExit, match="no enum class KeyPlace"):
         make_page().constants_from(DOM, "enum class Other { A = 0 };")
+
+
+@pytest.mark.parametrize("css, carried", [
+    ("a { color: red; }\n", "a{color:red}"),
+    ("#zoom :not(.run) + .run { margin-top: 10px; }", "#zoom :not(.run) + .run{margin-top:10px}"),
+    ("b { width: calc(100vw - var(--strip)); }", "b{width:calc(100vw - var(--strip))}"),
+    ("c,\n  d { box-shadow: 0 0 0 1px #000,\n  0 8px 32px rgba(0, 0, 0, 0.6); }",
+     "c,d{box-shadow:0 0 0 1px #000,0 8px 32px rgba(0,0,0,0.6)}"),
+    ("e {\n  border: 1px\n  solid; }", "e{border:1px solid}"),
+    ("/* a comment; { } */ f { font: 15px \"Bremora Sans\", sans-serif; }",
+     "f{font:15px \"Bremora Sans\",sans-serif}"),
+    ("@media (prefers-contrast: more) {\n  g:focus::after { border: 2px solid; }\n}",
+     "@media (prefers-contrast:more){g:focus::after{border:2px solid}}"),
+], ids=["rule", "descendant before a colon", "calc", "lists over lines", "value over lines", "comment and font",
+        "media query"])
+def test_the_styles_lose_only_blanks_that_mean_nothing(tmp_path, css, carried):
+    path = tmp_path / "page.css"
+    path.write_text(css, encoding="utf-8")
+    assert make_page().style_text(path) == carried + "\n"
