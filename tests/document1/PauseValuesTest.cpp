@@ -51,9 +51,10 @@ TEST_F(PauseValuesTest, DaysOneAtATimeBringTheFateOnDayFour) {
     EXPECT_EQ(pauseRun(form), "Pause, jour 2");
     days(3);
     EXPECT_EQ(counter(), "2");
-    EXPECT_EQ(next(), "Jour 3 : la souris est vivante.");
+    EXPECT_EQ(next(), "Jour 3");
     EXPECT_FALSE(dead());
-    EXPECT_EQ(next(), "Jour 4 : la souris est morte.");
+    // The dead mouse's picture announces itself.
+    EXPECT_EQ(next(), "Jour 4");
     EXPECT_TRUE(dead());
     EXPECT_TRUE(isPaused(form));
     days(3);
@@ -68,8 +69,10 @@ TEST_F(PauseValuesTest, DaysOneAtATimeBringTheFateOnDayFour) {
 TEST_F(PauseValuesTest, TheSixthDayGivenByHandEndsTheRun) {
     inject();
     pauseRun(form);
-    for (int day = 1; day <= 6; ++day)
-        EXPECT_EQ(next(), "Jour " + std::to_string(day) + " : la souris est vivante.");
+    const char* heard[] = {"Jour 1", "Jour 2", "Jour 3", "Jour 4 : la souris est vivante.",
+                           "Jour 5", "Jour 6"};
+    for (const char* sentence : heard)
+        EXPECT_EQ(next(), sentence);
     EXPECT_FALSE(isPaused(form));
     EXPECT_FALSE(canAct(form, RunAction::NextDay));
     EXPECT_FALSE(form.control("Timer1").Enabled);
