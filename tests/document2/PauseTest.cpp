@@ -8,9 +8,14 @@
 
 #include "Document2Fixture.h"
 #include "RunClock.h"
+#include "SpokenText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -187,6 +192,27 @@ TEST_F(PauseTest, ValuesOfAPausedRunWithTwoInjections) {
     EXPECT_EQ(copiedSentence(form), "Valeurs copiées : 18 jours");
     EXPECT_EQ(next(), "Jour 18 : 63");
     EXPECT_EQ(form.values().rows.back(), (std::vector<std::string>{"18", "62,6", ""}));
+}
+
+// The copied values and the curve a screen reader reads are one scale: each
+// day's copied quantity, rounded, is the number the chart's description gives.
+TEST_F(PauseTest, ValuesReadAsTheChartIsRead) {
+    clicks("mode >> go");
+    runOut();
+    // Every "jour N : Q" of the chart's description, by day.
+    const std::string description = spokenOf(control("quadrillage")).description;
+    const std::regex dayAndQuantity("[Jj]our (\\d+) : (\\d+)");
+    std::map<std::string, std::string> read;
+    for (auto it = std::sregex_iterator(description.begin(), description.end(), dayAndQuantity);
+         it != std::sregex_iterator(); ++it)
+        read[(*it)[1]] = (*it)[2];
+    const auto rows = form.values().rows;
+    ASSERT_EQ(rows.size(), 39u);
+    for (const auto& row : rows) {
+        std::string quantity = row[1];
+        std::replace(quantity.begin(), quantity.end(), ',', '.');
+        EXPECT_EQ(read[row[0]], std::to_string(std::llround(std::stod(quantity)))) << "day " << row[0];
+    }
 }
 
 TEST_F(PauseTest, NothingToCopyBeforeDayZero) {
