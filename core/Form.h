@@ -24,9 +24,11 @@
 namespace bremora {
 
 // A window object: its layout table, its handlers, and while it is loaded the
-// controls built from that table. The object itself keeps no state between
-// events; everything lives in the controls, so unloading discards it all and
-// the next load starts afresh.
+// controls built from that table. The handlers keep no state between events;
+// everything they read lives in the controls, so unloading discards it all
+// and the next load starts afresh. (A window may watch its own events for the
+// teacher's values, as document 1 keeps its manipulations; that watch starts
+// afresh at each load too, and no handler reads it.)
 class Form {
   public:
     // How Show puts a window on the screen: as an ordinary window beside the

@@ -25,7 +25,7 @@ class Form1 : public Form {
 
     // The day on the counter once a manipulation has been made.
     std::optional<int> runDay() const override;
-    // "Jour 4 : la souris est morte."
+    // "Jour 3"; "Jour 4 : la souris est vivante." when it lives.
     std::string dayNews() const override;
     // One row per manipulation since the window opened.
     ValuesTable values() const override;

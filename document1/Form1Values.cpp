@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* Alive = "La souris est vivante.";
 constexpr const char* Dead = "La souris est morte.";
+// The day the window decides the mouse's fate.
+constexpr int FateDay = 4;
 
 } // namespace
 
@@ -45,12 +47,16 @@ std::optional<int> Form1::runDay() const {
     return static_cast<int>(NumberFromText(compteur().Caption).value());
 }
 
+// The day of the mouse's fate says it: a death is already announced by the
+// window's own reading of the dead mouse, a survival by nothing else.
 std::string Form1::dayNews() const {
     const auto day = runDay();
     if (!day)
         return {};
-    return "Jour " + std::to_string(*day) + " : " +
-           (mouseIsDead() ? "la souris est morte." : "la souris est vivante.");
+    const std::string news = "Jour " + std::to_string(*day);
+    if (*day == FateDay && !mouseIsDead())
+        return news + " : la souris est vivante.";
+    return news;
 }
 
 ValuesTable Form1::values() const {

@@ -142,8 +142,35 @@ void QtWindowAccessibility::update() {
         if (widget->accessibleDescription() != description)
             widget->setAccessibleDescription(description);
     }
-    if (!update.announcement.empty())
-        announce(QString::fromStdString(update.announcement));
+    if (update.announcement.empty())
+        return;
+    const QString announcement = QString::fromStdString(update.announcement);
+    if (holding_)
+        held_ = held_.isEmpty() ? announcement : held_ + ' ' + announcement;
+    else
+        announce(announcement);
+}
+
+void QtWindowAccessibility::announceAction(const QString& sentence) {
+    announce(sentence);
+}
+
+void QtWindowAccessibility::holdAnnouncements() {
+    holding_ = true;
+    held_.clear();
+}
+
+void QtWindowAccessibility::releaseAnnouncements(const QString& leading) {
+    holding_ = false;
+    QString sentence = leading;
+    if (!held_.isEmpty()) {
+        if (!sentence.isEmpty() && !sentence.endsWith('.'))
+            sentence += '.';
+        sentence += sentence.isEmpty() ? held_ : ' ' + held_;
+    }
+    held_.clear();
+    if (!sentence.isEmpty())
+        announce(sentence);
 }
 
 QString QtWindowAccessibility::lastAnnouncement() const {

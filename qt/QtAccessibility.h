@@ -30,6 +30,13 @@ class QtWindowAccessibility {
 
     // Reads every control again; tells assistive technology what changed.
     void update();
+    // Says what a teacher's action did (« Pause, jour 12 »).
+    void announceAction(const QString& sentence);
+    // Around an action that runs an event: what the event's controls would
+    // announce waits, and is then said after the action's sentence as one
+    // announcement.
+    void holdAnnouncements();
+    void releaseAnnouncements(const QString& leading);
     // The last sentence announced and how many were, for tests.
     QString lastAnnouncement() const;
     int announcementCount() const { return announcements_; }
@@ -41,6 +48,8 @@ class QtWindowAccessibility {
     QWidget* announcer_;
     SpokenUpdates spoken_;
     int announcements_ = 0;
+    bool holding_ = false;
+    QString held_;
 };
 
 } // namespace bremora

@@ -12,6 +12,7 @@
 #include "QtLabel.h"
 #include "QtPaint.h"
 #include "QtPictures.h"
+#include "QtRunControls.h"
 #include "QtShape.h"
 #include "QtTimer.h"
 #include "QtToolkit.h"
@@ -21,6 +22,7 @@
 #include "TabOrder.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -54,18 +56,35 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     stack();
     orderTabs();
     accessibility_ = std::make_unique<QtWindowAccessibility>(*this);
+    runControls_ = std::make_unique<QtRunControls>(*this);
 }
 
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
     // In any window, for all of them; keys that a control left unused end here.
     const NativeKeyCodes codes = nativeKeyCodesOf(qPrintable(QGuiApplication::platformName()));
     const KeyPress press = keyPressOf(*event, codes);
+    if (runControls_->key(*event, press)) {
+        event->accept();
+        return;
+    }
     if (const std::optional<Magnify> step = magnifyKeyAction(press)) {
         event->accept();
         toolkit_.magnify(*step);
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Right click or the Menu key, anywhere in a document window its controls
+// leave it: the teacher's menu.
+void QtFormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!runControls_->applies()) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    runControls_->openMenu(byKeyboard ? runControls_->keyboardMenuPoint() : event->globalPos());
 }
 
 double QtFormWindow::magnification() const {

@@ -13,6 +13,7 @@ namespace bremora {
 class Control;
 class Form;
 class QtControlView;
+class QtRunControls;
 class QtToolkit;
 class QtWindowAccessibility;
 
@@ -46,9 +47,12 @@ class QtFormWindow : public QDialog {
     // the event that changed it (updateSpoken).
     void markSpokenStale() { spokenStale_ = true; }
     void updateSpoken();
+    // The teacher's keys and context menu of a document window.
+    QtRunControls& runControls() const { return *runControls_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +77,7 @@ class QtFormWindow : public QDialog {
     // timer's through the window's object tree).
     std::vector<QtControlView*> views_;
     std::unique_ptr<QtWindowAccessibility> accessibility_;
+    std::unique_ptr<QtRunControls> runControls_;
     bool spokenStale_ = false;
     // The frame the window was last centred with: when the window system
     // gives it another, it is centred again.

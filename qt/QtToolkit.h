@@ -42,6 +42,9 @@ class QtToolkit : public Toolkit, private EventDelivery::Screen {
     // Events from the widgets.
     void deliverClick(Control& control);
     void deliverTick(Control& timer);
+    // The way events reach the handlers, for the teacher's run controls
+    // (RunClock.h), which deliver one more day as a tick would.
+    EventDelivery& delivery() { return delivery_; }
 
     // The pupil's magnification of every window, on top of the screen's own
     // scale: 1 at 100 %, in the core's steps between its least and most, and

@@ -33,8 +33,8 @@ qt_packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev file man-db lintian appstream desktop-file-utils
     python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
-    openbox x11-utils x11-xkb-utils
-    libreoffice-writer-nogui libreoffice-impress-nogui python3-odf python3-lxml
+    openbox x11-utils x11-xkb-utils xclip
+    libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui python3-odf python3-lxml
 )
 fuzz_packages=(
     "${core_packages[@]}" clang-14 libclang-rt-14-dev
