@@ -5,6 +5,7 @@
 // page's one toolkit while there is one.
 
 #include "MagnifyKeys.h"
+#include "RunKeys.h"
 #include "WebToolkit.h"
 
 #include <emscripten.h>
@@ -51,6 +52,30 @@ EMSCRIPTEN_KEEPALIVE int bremora_magnify_key(int character, int place, int contr
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->magnify(*step);
     return 1;
+}
+
+// Which run control a key press asks for, by the program's rule, without
+// acting: 0 none, 1 pause or resume, 2 one day, 3 copy the values. The page
+// acts through the functions below once it knows the control can act (and,
+// for a copy, that nothing is selected).
+EMSCRIPTEN_KEEPALIVE int bremora_run_key(int character, int place, int control, int alt) {
+    bremora::KeyPress press;
+    press.character = static_cast<char32_t>(character);
+    press.place = static_cast<bremora::KeyPlace>(place);
+    press.control = control != 0;
+    press.alt = alt != 0;
+    const std::optional<bremora::RunKey> key = bremora::runKeyAction(press);
+    if (!key)
+        return 0;
+    switch (*key) {
+    case bremora::RunKey::PauseOrResume:
+        return 1;
+    case bremora::RunKey::NextDay:
+        return 2;
+    case bremora::RunKey::CopyValues:
+        return 3;
+    }
+    return 0;
 }
 
 // The teacher's run controls on the document on top: Alt+K and « Pause »,

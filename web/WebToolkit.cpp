@@ -29,15 +29,12 @@ std::string joined(const std::string& first, const std::string& second) {
     return first + " " + second;
 }
 
-// Whether `news` already says `sentence`, whatever the case of its letters.
-bool tells(const std::string& news, const std::string& sentence) {
-    const auto lower = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    };
-    return !sentence.empty() && lower(news).find(lower(sentence)) != std::string::npos;
+// A day's news, then what the window says of that day, as one sentence
+// after another: "Jour 38 : 1. Courbe terminée au jour 38. …".
+std::string newsThen(std::string news, const std::string& said) {
+    if (!news.empty() && !said.empty() && news.back() != '.')
+        news += '.';
+    return joined(news, said);
 }
 
 // The page's number format, "<decimal>\n<group>".
@@ -231,8 +228,7 @@ void WebToolkit::nextDay() {
     holdSaid_ = true;
     const std::string news = bremora::nextDay(*form, delivery_);
     holdSaid_ = false;
-    // Document 1's news already tells the mouse's fate that its window says.
-    const std::string said = tells(news, heldSaid_) ? news : joined(news, heldSaid_);
+    const std::string said = newsThen(news, heldSaid_);
     heldSaid_.clear();
     if (!ended_)
         say(said);

@@ -289,7 +289,7 @@ def test_document1_paused_and_stepped_across_day_four(open_page):
             wait_for(lambda: page.caption("Form1", "compteur") == str(day), 5, "Alt+L did not bring day %d" % day)
             assert page.js(PRESSED, PAUSE) == "true", "day %d ended the pause" % day
         assert page.picture("Form1", "imgresult")[0] == "Souris morte", "on day 4 the mouse is not dead"
-        heard(page, "Jour 4 : la souris est morte.")
+        heard(page, "Jour 4. La souris est morte.")
         engine.alt("k")
         wait_for(lambda: page.caption("Form1", "compteur") == "6", 10, "the counter did not go on to day 6")
         engine.ctrl("c")

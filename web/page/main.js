@@ -35,6 +35,11 @@ var BremoraPage = (function () {
       magnifyKey: function (press) {
         return ready() && Module._bremora_magnify_key(press.character, press.place, press.control, press.alt) === 1;
       },
+      // Which run control a key press asks for (0 none, 1 pause or resume,
+      // 2 one day, 3 copy), by the program's rule.
+      runKey: function (press) {
+        return ready() ? Module._bremora_run_key(press.character, press.place, press.control, press.alt) : 0;
+      },
       // The open document's run: pause or resume, one day, its values to the
       // clipboard (the program hands them back through copyValues).
       pause: function () { if (ready()) Module._bremora_pause(); },

@@ -3,33 +3,25 @@
 
 // The open document's run, in the teacher's hands: « Pause » (« Reprendre »
 // while paused), « Jour suivant » while paused, and « Copier les valeurs »,
-// as three buttons on the strip and as keys: Alt+K, Alt+L, and Ctrl+C with
-// nothing selected. What each means, when it can act and what is copied is
-// the program's; the page only shows its buttons as it says and puts what it
-// hands over on the clipboard, as plain text and as a table.
+// as three buttons on the strip and as keys (Alt+K, Alt+L, and Ctrl+C with
+// nothing selected, by the program's rule). What each means, when it can act
+// and what is copied is the program's; the page only shows its buttons as it
+// says and puts what it hands over on the clipboard, as text and as a table.
 "use strict";
 
-// The letter of a key pressed with Alt: the one it types, else the one of its
-// place on a US keyboard (Option+K types "˚" on a Mac; a Cyrillic layout
-// types "л"). AZERTY has K and L where QWERTY has them.
-function letterOf(event) {
+// The run's controls as the program numbers the keys that ask for them.
+const RUN_KEYS = [null, "pause", "day", "copy"];
+
+// A key press as the program's run keys read it: as the input module reads
+// it, but with the letter of the key rather than what Alt makes it type, as
+// the desktop reads a shortcut (Option+K types "˚" on a Mac, and a Cyrillic
+// layout "л" on the K key).
+function runKeyPressOf(event) {
+  const press = keyPressOf(event);
   const key = event.key || "";
-  if (/^[a-z]$/i.test(key)) return key.toLowerCase();
   const code = event.code || "";
-  return /^Key[A-Z]$/.test(code) ? code.slice(3).toLowerCase() : "";
-}
-
-// Alt+K, Alt+L: the keys other teaching simulations use. AltGr (Ctrl+Alt on
-// Windows) types characters and is left alone.
-function runKeyOf(event) {
-  if (!event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return "";
-  const letter = letterOf(event);
-  return letter === "k" ? "pause" : letter === "l" ? "day" : "";
-}
-
-// Ctrl+C (Cmd+C on a Mac), whatever the layout puts on the key.
-function isCopyKey(event) {
-  return (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey && letterOf(event) === "c";
+  if (!/^[a-z]$/i.test(key) && /^Key[A-Z]$/.test(code)) press.character = code.charCodeAt(3);
+  return press;
 }
 
 function BremoraRun(page) {
@@ -128,8 +120,8 @@ function BremoraRun(page) {
 
   document.addEventListener("keydown", function (event) {
     if (page.ended) return;
-    const action = runKeyOf(event);
-    if (action) {
+    const action = RUN_KEYS[page.program.runKey(runKeyPressOf(event))];
+    if (action === "pause" || action === "day") {
       // Alt+letter would open a browser menu in some engines.
       event.preventDefault();
       if (event.repeat) return;
@@ -138,7 +130,7 @@ function BremoraRun(page) {
       return;
     }
     // A selection is the pupil's to copy; with none, Ctrl+C copies the values.
-    if (isCopyKey(event) && !copy.disabled && !event.repeat && nothingSelected()) {
+    if (action === "copy" && !copy.disabled && !event.repeat && nothingSelected()) {
       event.preventDefault();
       page.program.copyValues();
     }

@@ -267,7 +267,8 @@ function loadPage(modules, options) {
 
 // The page's interaction modules together, as main.js puts them, round a
 // program that only records what it is asked: clicks, magnify steps, key
-// presses, closes. It takes as a magnify key any press with Ctrl that types "=".
+// presses, closes, run controls. It takes as a magnify key any press with
+// Ctrl that types "=", and as run keys Alt+K, Alt+L and Ctrl+C.
 function openPage(options) {
   const ctx = loadPage(["reach.js", "windows.js", "boxes.js", "captions.js", "pictures.js", "tapareas.js",
                         "spoken.js", "controls.js", "zoom.js", "run.js", "input.js", "endings.js"], options);
@@ -285,6 +286,12 @@ function openPage(options) {
       magnifyKey: function (press) {
         asked.keys.push(press);
         return press.control && press.character === 0x3d;
+      },
+      // Alt+K, Alt+L, Ctrl+C, by the character, as the program's rule reads them.
+      runKey: function (press) {
+        const c = String.fromCodePoint(press.character || 32).toLowerCase();
+        if (press.alt && !press.control) return c === "k" ? 1 : c === "l" ? 2 : 0;
+        return press.control && !press.alt && c === "c" ? 3 : 0;
       },
       pause: function () { asked.run.push("pause"); },
       nextDay: function () { asked.run.push("day"); },
