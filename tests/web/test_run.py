@@ -118,6 +118,8 @@ def pause_step_resume(engine, model_bars, said=None):
         said("Jour %d : %d" % (drawn, round(quantity)))
     engine.alt("k")
     wait_for(lambda: js(PRESSED, PAUSE) == "false", 5, "Alt+K did not resume")
+    if said:
+        said("Reprise, jour %d" % drawn)
     wait_for(lambda: js("return !document.querySelector(arguments[0]).hidden", selector("Form2", "Shape1", 38)),
              30, "the bar of day 38 never came after resuming")
     scale = js("return BremoraPage.scale()")
@@ -299,6 +301,11 @@ def test_document1_paused_and_stepped_across_day_four(open_page):
         assert len(lines) == 3 and lines[2] == "", "not one line for the one injection: %r" % got
         row = lines[1].split("\t")
         assert row[2:] == ["La souris est morte.", "4"], "the manipulation reads %r" % row
+        # Closed, the window takes its run with it: nothing left to steer.
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 1")
+        assert page.js("return Array.from(document.querySelectorAll('#zoom button.run')).map(b => b.disabled)") == [
+            True, True, True], "a run button is on with the menu alone"
         assert not page.console_errors(), "errors: %s" % page.console_errors()
 
 
