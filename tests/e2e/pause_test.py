@@ -90,8 +90,9 @@ def test_pause_one_day_resume_and_copy(way, layout, program):
     document = program.window(TITLE)
     program.click_twips(document, *CMDGO)
 
-    # Paused once a few bars are up; the clipboard says where the run stopped.
-    until(lambda: len(drawn_days(program.screenshot("pause-running", document))) >= 3, "three bars", timeout=60)
+    # Paused as soon as a bar is up, whatever the machine's load, well before
+    # the run's end; the clipboard says where it stopped.
+    until(lambda: drawn_days(program.screenshot("pause-running", document)), "a bar", timeout=60)
     program.key(document, "alt+k")
     program.key(document, "ctrl+c")
     text = until(lambda: clipboard(), "the values on the clipboard", timeout=30)
