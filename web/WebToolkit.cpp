@@ -237,8 +237,14 @@ void WebToolkit::nextDay() {
 
 void WebToolkit::copyValues() {
     Form* form = runForm();
-    if (!form || ended_ || !canAct(*form, RunAction::CopyValues))
+    if (!form || ended_)
         return;
+    // Ctrl+C before the first value: said, as on the desktop, rather than a
+    // silence a teacher cannot tell from a copy.
+    if (!canAct(*form, RunAction::CopyValues)) {
+        say("Aucune valeur à copier pour l'instant");
+        return;
+    }
     const ValuesTable values = form->values();
     dom::copyValues(values.tabSeparated(), values.html(), copiedSentence(*form));
 }

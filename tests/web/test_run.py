@@ -172,6 +172,8 @@ def test_document2_paused_stepped_resumed_and_copied(open_page, model):
                           ".map(b => [b.getAttribute('aria-label'), b.disabled])")
         assert buttons == [["Pause", True], ["Jour suivant", True], ["Copier les valeurs", True]], (
             "before the run the strip has %s" % buttons)
+        engine.ctrl("c")
+        heard(page, "Aucune valeur à copier pour l'instant")
         page.click("Form2", "cmdGO")
         pause_step_resume(engine, model["A"], said=lambda text: heard(page, text))
         engine.ctrl("c")

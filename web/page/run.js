@@ -129,9 +129,10 @@ function BremoraRun(page) {
       if (action === "day" && !day.disabled) page.program.nextDay();
       return;
     }
-    // A selection is the pupil's to copy; with none, Ctrl+C copies the values.
-    if (action === "copy" && !copy.disabled && !event.repeat && nothingSelected()) {
-      event.preventDefault();
+    // A selection is the pupil's to copy; with none, Ctrl+C copies the
+    // values, or has the program say that there are none yet.
+    if (action === "copy" && !event.repeat && nothingSelected()) {
+      if (!copy.disabled) event.preventDefault();
       page.program.copyValues();
     }
   });

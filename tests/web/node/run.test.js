@@ -136,7 +136,7 @@ test("Ctrl+C copies the values only with nothing selected", function () {
     ["Cmd+C", { key: "c", code: "KeyC", metaKey: true }, "", true, ["copy"], true],
     ["Ctrl+C on a Russian layout", { key: "с", code: "KeyC", ctrlKey: true }, "", true, ["copy"], true],
     ["a selection is the pupil's", { key: "c", code: "KeyC", ctrlKey: true }, "Bremora", true, [], false],
-    ["nothing to copy", { key: "c", code: "KeyC", ctrlKey: true }, "", false, [], false],
+    ["nothing to copy yet: the program says so", { key: "c", code: "KeyC", ctrlKey: true }, "", false, ["copy"], false],
     ["C alone", { key: "c", code: "KeyC" }, "", true, [], false],
   ];
   for (const [name, press, selected, on, asked, kept] of cases) {
