@@ -221,3 +221,30 @@ test("a focused button hidden by the program hands the keyboard on to the chart 
   p.page.controlsModule.setVisible(ids.BtnRecommencer, false);
   assert.equal(p.focusedName(), "quadrillage");
 });
+
+test("the strip never comes between the buttons of a panel", function () {
+  // A bank whose buttons take their turns before and after the window's own.
+  const p = openPage();
+  p.window(3, "Form3", true, ["Command1"]);
+  p.page.windowsModule.openWindow(1, "Form1", "Form1", false, 400, 300, "#ccc", "");
+  const bank = 50;
+  p.page.controlsModule.addControl(bank, 1, 0, p.ctx.Kind.Frame, "Frmserum", -1, 1, -1, "12px sans");
+  const ids = {};
+  // [name, in the bank, tab order]
+  for (const [name, inBank, tab] of [["use1", true, 0], ["use2", true, 1], ["serum", false, 2], ["exp", false, 3],
+                                      ["use0", true, 4], ["use3", true, 5]]) {
+    ids[name] = 60 + tab;
+    p.page.controlsModule.addControl(ids[name], 1, inBank ? bank : 0, p.ctx.Kind.Button, name, -1, 1, tab,
+                                     "12px sans");
+  }
+  p.page.windowsModule.showWindow(1, true);
+  p.zoom.setScale(1, 1, false, 100);
+  p.element(ids.serum).focus();
+  const round = [];
+  for (let i = 0; i < 8; i++) {
+    p.document.key({ key: "Tab", code: "Tab" });
+    round.push(p.focusedName());
+  }
+  assert.deepEqual(round, ["exp", "use0", "use3", "use1", "use2", "A+ : agrandir les fenêtres", "Plein écran",
+                           "serum"]);
+});
