@@ -81,6 +81,11 @@ class Form {
     virtual std::string dayNews() const { return {}; }
     // Its values as a table for a spreadsheet.
     virtual ValuesTable values() const { return {}; }
+    // How many clicks this window has taken, and the control of the last one
+    // (null once the window unloads): what a screen reader is told after a
+    // press is read from the control pressed.
+    int clickCount() const { return clicks_; }
+    const Control* lastClicked() const { return lastClicked_; }
 
   protected:
     // The controls have just been built, before any toolkit shows them.
@@ -111,6 +116,8 @@ class Form {
     std::map<std::string, Control*, std::less<>> singles_;
     std::map<std::string, ControlArray, std::less<>> arrays_;
     std::vector<EventHandler> handlers_;
+    int clicks_ = 0;
+    const Control* lastClicked_ = nullptr;
 };
 
 } // namespace bremora

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "ReadingStops.h"
 #include "SpokenUpdates.h"
 
 #include <QString>
+
+#include <map>
 
 class QWidget;
 
@@ -37,6 +40,8 @@ class QtWindowAccessibility {
     // announcement.
     void holdAnnouncements();
     void releaseAnnouncements(const QString& leading);
+    // A key on a chart: says the point it takes the pupil to.
+    void readPoint(const Control& chart, PointKey key);
     // The last sentence announced and how many were, for tests.
     QString lastAnnouncement() const;
     int announcementCount() const { return announcements_; }
@@ -50,6 +55,8 @@ class QtWindowAccessibility {
     int announcements_ = 0;
     bool holding_ = false;
     QString held_;
+    // The point each chart was last read at.
+    std::map<const Control*, int> pointAt_;
 };
 
 } // namespace bremora

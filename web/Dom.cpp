@@ -62,6 +62,7 @@ EM_JS(void, js_setRunState, (int canPause, int paused, int canStep, int canCopy)
 EM_JS(void, js_copyValues, (const char* text, const char* html, const char* said), {
     BremoraPage.copyValues(UTF8ToString(text), UTF8ToString(html), UTF8ToString(said));
 });
+EM_JS(void, js_setReadingStop, (int id), { BremoraPage.setReadingStop(id); });
 EM_JS(double, js_textWidth, (const char* font, const char* text), {
     return BremoraPage.textWidth(UTF8ToString(font), UTF8ToString(text));
 });
@@ -177,6 +178,8 @@ void setRunState(bool canPause, bool paused, bool canStep, bool canCopy) {
 
 void copyValues(const std::string& text, const std::string& html, const std::string& said) {
     js_copyValues(text.c_str(), html.c_str(), said.c_str());
+void setReadingStop(int id) {
+    js_setReadingStop(id);
 }
 
 double textWidth(const std::string& font, const std::string& text) {

@@ -98,6 +98,8 @@ void setRunState(bool canPause, bool paused, bool canStep, bool canCopy);
 // Puts the values on the clipboard as text and as an HTML table, from the
 // click or key that asked, and has `said` announced once they are there.
 void copyValues(const std::string& text, const std::string& html, const std::string& said);
+// The control is a stop of the keyboard after its window's buttons, read a point at a time.
+void setReadingStop(int id);
 
 // Text measured in the page's font, as its captions are drawn: the width of a
 // text in CSS pixels, and the whole-pixel height of a line.

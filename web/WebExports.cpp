@@ -6,6 +6,7 @@
 
 #include "MagnifyKeys.h"
 #include "RunKeys.h"
+#include "ReadingStops.h"
 #include "WebToolkit.h"
 
 #include <emscripten.h>
@@ -93,6 +94,12 @@ EMSCRIPTEN_KEEPALIVE void bremora_next_day() {
 EMSCRIPTEN_KEEPALIVE void bremora_copy_values() {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->copyValues();
+// A key on a chart: 0 next, 1 previous, 2 first, 3 last (the page's PointKeys).
+EMSCRIPTEN_KEEPALIVE void bremora_read_point(int id, int key) {
+    if (key < 0 || key > 3)
+        return;
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->readPoint(id, static_cast<bremora::PointKey>(key));
 }
 
 EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "ReadingStops.h"
 #include "SpokenUpdates.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,11 @@ class WebWindow {
     // Tells the page what a screen reader hears, where it changed; gives what
     // is to be announced, for the toolkit to join with the rest of the event's.
     std::string updateSpoken();
+    // A document just opened: its title and the button it gives the keyboard
+    // to, which browsers do not all say of a window shown with the focus in it.
+    void announceOpening();
+    // A key on a chart: says the point it takes the pupil to.
+    void readPoint(const Control& chart, PointKey key);
 
   private:
     Form& form_;
@@ -48,6 +55,8 @@ class WebWindow {
     std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
     SpokenUpdates spoken_;
     bool spokenStale_ = true;
+    // The point each chart was last read at.
+    std::map<const Control*, int> pointAt_;
 };
 
 } // namespace bremora
