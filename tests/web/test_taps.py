@@ -6,7 +6,7 @@ touch events (CDP Input.dispatchTouchEvent) over a grid of points inside
 every button shown and round the small ones, in every state a pupil brings
 the windows to. A tap inside a drawn button clicks that button, once; a tap
 beside the buttons clicks nothing or the nearest one, never a farther one,
-and never the close box from inside the window.
+and never the close box from outside its title bar.
 
 While the grid is tapped the program's ways in are held back (a click, a
 close, a magnify step, a clock's tick), so the windows stay as they are; the
@@ -70,7 +70,10 @@ TARGETS = """
                       radius: parseFloat(getComputedStyle(b).borderTopLeftRadius) || 0});
     }
     const c = (windowed ? windowed.querySelector('.client') : scope).getBoundingClientRect();
+    const t = windowed ? windowed.querySelector('.titlebar').getBoundingClientRect() : {left: 0, top: 0, width: 0,
+                                                                                       height: 0};
     return {buttons: buttons, client: {x: c.left, y: c.top, w: c.width, h: c.height},
+            title: {x: t.left, y: t.top, w: t.width, h: t.height},
             viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight]};"""
 
 
@@ -138,8 +141,10 @@ def wrong(p, clicks, targets):
     found = [b for b in buttons if b["name"] == clicks[0]]
     if not found:
         return "beside, clicked %s, which is not shown" % clicks[0]
-    if found[0]["close"] and within(p, targets["client"]):
-        return "inside the window, clicked the close box"
+    if found[0]["close"]:
+        # The title bar is the close box's own: a tap on it may close the
+        # window; a tap in the window below never does.
+        return None if within(p, targets["title"]) else "outside the title bar, clicked the close box"
     nearest = min(distance(p, b) for b in buttons)
     if distance(p, found[0]) > nearest + TIE:
         near = min(buttons, key=lambda b: distance(p, b))["name"]

@@ -76,6 +76,7 @@ function BremoraZoom(page) {
       b.setAttribute("aria-pressed", on ? "true" : "false");
       // The open document over the full-screen page, and back.
       page.windowsModule.keepOnTop();
+      fitScrolling();
     }
     document.addEventListener("fullscreenchange", changed);
     document.addEventListener("webkitfullscreenchange", changed);
@@ -103,6 +104,31 @@ function BremoraZoom(page) {
   function follow() {
     const home = page.windowsModule.top();
     if (strip.parentElement !== home) home.appendChild(strip);
+    fitScrolling();
+  }
+
+  // Once the program has sized a document window: it scrolls only while it
+  // is larger than the room it has (see .window.scrolls), and it sits on
+  // whole pixels. Centred in an odd number of pixels it would sit on a half
+  // one, where WebKit, once the window has moved (full screen, and back),
+  // leaves rows of its pictures undrawn, the grid's time axis among them;
+  // a pixel more room above or to the left moves it back by half a pixel.
+  let fitting = false;
+  function fitScrolling() {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(function () {
+      fitting = false;
+      for (const w of document.querySelectorAll(".window")) {
+        const over = w.scrollWidth > w.clientWidth || w.scrollHeight > w.clientHeight;
+        w.classList.toggle("scrolls", over);
+        w.style.top = "";
+        w.style.left = "";
+        const box = w.getBoundingClientRect();
+        if (box.top % 1 !== 0) w.style.top = "-1px";
+        if (box.left % 1 !== 0) w.style.left = "-1px";
+      }
+    });
   }
 
   // `lineWidth` in CSS pixels: whole screen pixels at the browser's 100 %.
@@ -118,6 +144,7 @@ function BremoraZoom(page) {
     enableStrip(magnifyPercent);
     strip.dataset.magnifyPercent = magnifyPercent;
     page.controlsModule.redrawAll();
+    fitScrolling();
   }
 
   // The viewport changes with a resize, a rotation or full screen; the
@@ -132,6 +159,7 @@ function BremoraZoom(page) {
     });
   }
   window.addEventListener("resize", onResize);
+  window.addEventListener("resize", fitScrolling);
 
   document.body.appendChild(strip);
   return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight,
