@@ -26,23 +26,24 @@ AROUND = 28
 STEP = 4
 # The least side of a button that is not small.
 LEAST = 24
-# Two distances within this are one: the browser rounds boxes to its pixels.
-TIE = 0.5
+# Two distances within this are one, and a point this near a button's edge
+# may count as in or out: the browser rounds boxes to whole pixels where it
+# hit-tests, and a window centred in an odd number of pixels sits on a half one.
+TIE = 1.0
 
-# Each tap's clicks, by the name of the button each reached. Chromium sends
-# one trusted click for every tap, on whatever is under the finger, in the
-# order of the taps, a little after them: each starts a tap's list, and a
-# click the page sends on from it (a tap area's) joins that list. While
-# `grid.on` the program's ways in are held back, and the strip's own actions.
+# Each tap's clicks, by the name of the button each reached: a tap's list
+# starts as its finger lifts, and every click until the next lift joins it
+# (one the browser sent late would show on a later tap). While `grid.on` the
+# program's ways in are held back, and the strip's own actions.
 RECORD = """
     window.grid = {on: false, taps: [], touches: 0};
     const name = b => b.closest('#zoom') ? b.getAttribute('aria-label').split(' ')[0]
         : b.classList.contains('close') ? 'Fermer' : b.dataset.control + (b.dataset.index ?? '');
     window.grid.name = name;
     document.addEventListener('touchstart', () => { if (grid.on) grid.touches++; }, {capture: true});
+    window.addEventListener('touchend', () => { if (grid.on) grid.taps.push([]); }, {capture: true});
     window.addEventListener('click', (event) => {
         if (!grid.on) return;
-        if (event.isTrusted) grid.taps.push([]);
         const b = event.target.closest && event.target.closest('button');
         if (b && grid.taps.length) grid.taps[grid.taps.length - 1].push(name(b));
         if (b && b.closest('#zoom')) { event.stopImmediatePropagation(); event.preventDefault(); }
@@ -100,10 +101,7 @@ def grid_points(targets):
         for i in range(int((b["w"] + 2 * around) // STEP) + 1):
             for j in range(int((b["h"] + 2 * around) // STEP) + 1):
                 points.add((x0 + i * STEP, y0 + j * STEP))
-    # A disabled button takes no tap at all, so no click would mark its turn.
-    off = [b for b in targets["buttons"] if b["disabled"]]
-    return sorted(p for p in points if 0 < p[0] < width and 0 < p[1] < height and
-                  not any(within(p, b, -1) for b in off))
+    return sorted(p for p in points if 0 < p[0] < width and 0 < p[1] < height)
 
 
 def within(p, box, inset=0.0):

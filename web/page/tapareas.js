@@ -3,9 +3,11 @@
 
 // The areas round small buttons a tap may land in, placed again whenever a
 // button of the window moves, shows or hides. Each area is a holder with one
-// element for each box of it: a browser that moves a tap onto a nearby
-// target (Chromium does, by the boxes of what takes a click) then finds
-// each box as it is, not the whole holder over a neighbour.
+// element for each box of it, none of which listens for a click itself: one
+// listener on the window takes them all. A browser that moves a tap onto the
+// nearest thing that takes clicks (Chromium does, and prefers small things)
+// then weighs the buttons alone, and never takes a tap out of a drawn
+// button onto a sliver of a neighbour's area.
 "use strict";
 
 function BremoraTapAreas(page, boxes, reach) {
@@ -27,15 +29,56 @@ function BremoraTapAreas(page, boxes, reach) {
   function piece(c) {
     const el = document.createElement("span");
     el.button = c.el;
-    el.addEventListener("click", function () {
-      if (c.el.hidden || page.ended) return;
-      c.el.focus();
-      c.el.click();
-    });
+    el.tapOf = c;
     c.tap.appendChild(el);
     c.tapPieces.push(el);
     return el;
   }
+
+  // A tap in an area clicks its button as the button would.
+  window.addEventListener("click", function (event) {
+    const c = event.target && event.target.tapOf;
+    if (!c || c.el.hidden || page.ended) return;
+    c.el.focus();
+    c.el.click();
+  });
+
+  // The button a finger lifted from at a point: its own, or the one whose
+  // area holds the point.
+  function buttonAt(x, y) {
+    const found = document.elementFromPoint(x, y);
+    if (!found) return null;
+    if (found.tapOf) return found.tapOf.el;
+    return found.closest("button");
+  }
+
+  // A tap clicks the button under the finger, or nothing. Left to itself,
+  // Chromium moves a tap onto what it thinks the finger meant, and prefers
+  // the smaller of two buttons: a tap inside a button near the edge of a
+  // smaller one, or beside both, would click that one. A finger that moved
+  // (a pan, a pinch) clicks nothing, as in the browser.
+  const SLOP = 10;
+  let tapFrom = null;
+  document.addEventListener("touchstart", function (event) {
+    const touches = event.touches;
+    tapFrom = touches.length === 1 ? { x: touches[0].clientX, y: touches[0].clientY } : null;
+  }, { passive: true });
+  document.addEventListener("touchmove", function (event) {
+    const touches = event.touches;
+    if (!tapFrom || touches.length !== 1) tapFrom = null;
+    else if (Math.hypot(touches[0].clientX - tapFrom.x, touches[0].clientY - tapFrom.y) > SLOP) tapFrom = null;
+  }, { passive: true });
+  document.addEventListener("touchend", function (event) {
+    const from = tapFrom;
+    tapFrom = null;
+    if (!from || event.touches.length || !event.cancelable || page.ended) return;
+    // No click of the browser's own, wherever it would have put it.
+    event.preventDefault();
+    const button = buttonAt(from.x, from.y);
+    if (!button || button.disabled) return;
+    button.focus();
+    button.click();
+  }, { passive: false });
 
   // A control's box in its window, and whether it shows there.
   function placeInWindow(c) {
