@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where a finger can tap a small button beside it: within half a least size
-// of it (more where it is very small), inside its window, off every button,
+// of it (more where it is very small, or against the window's edge), inside
+// its window, off every button,
 // and only where it is the nearest button. A tap inside a drawn button is
 // always that button's; a tap beside the buttons reaches the nearest one or
 // none, never a farther neighbour. Pure, for Node.
@@ -48,13 +49,26 @@ function BremoraReach() {
   // The boxes that make up one button's area: half-pixel cells with every
   // corner as near the button as any other and the middle strictly nearer,
   // off every button; each row's runs of cells, stacked where rows repeat.
+  // One axis of the reach: the margin on either side, what the window cuts
+  // off on one side given back on the other, on the grain.
+  function span(start, length, least, size) {
+    const m = margin(length, least);
+    let from = start - m;
+    let to = start + length + m;
+    if (from < 0) {
+      to -= from;
+      from = 0;
+    }
+    if (to > size) {
+      from = Math.max(0, from - (to - size));
+      to = size;
+    }
+    return [Math.floor(from / GRAIN) * GRAIN, Math.min(size, Math.ceil(to / GRAIN) * GRAIN)];
+  }
+
   function areaOf(box, others, least, width, height) {
-    const mx = margin(box.w, least);
-    const my = margin(box.h, least);
-    const left = Math.max(0, Math.floor((box.x - mx) / GRAIN) * GRAIN);
-    const top = Math.max(0, Math.floor((box.y - my) / GRAIN) * GRAIN);
-    const right = Math.min(width, Math.ceil((box.x + box.w + mx) / GRAIN) * GRAIN);
-    const bottom = Math.min(height, Math.ceil((box.y + box.h + my) / GRAIN) * GRAIN);
+    const [left, right] = span(box.x, box.w, least, width);
+    const [top, bottom] = span(box.y, box.h, least, height);
     const columns = Math.round((right - left) / GRAIN);
     const rows = Math.round((bottom - top) / GRAIN);
     if (columns <= 0 || rows <= 0) return [];
