@@ -284,15 +284,18 @@ HIT_SQUARES = """
     }
     return sides;"""
 
-# Every shown tap area's boxes on the screen, and every shown button's box.
+# Every shown tap area's boxes on the screen, and every shown button's box,
+# in the open window, or in the menu while none is.
 TAP_BOXES = """
     const boxes = [];
-    for (const t of document.querySelectorAll('.tap > span')) {
+    const scope = document.querySelector('dialog.window[open], .window.fallback') ||
+                  document.querySelector('.client.main');
+    for (const t of scope.querySelectorAll('.tap > span')) {
         if (t.closest('[hidden]') || t.button.closest('[hidden]')) continue;
         const r = t.getBoundingClientRect();
         boxes.push({of: t.button.dataset.control, tap: true, x: r.left, y: r.top, w: r.width, h: r.height});
     }
-    for (const b of document.querySelectorAll('.window button.ctl, .client.main button.ctl')) {
+    for (const b of scope.querySelectorAll('button.ctl')) {
         if (b.closest('[hidden]')) continue;
         const r = b.getBoundingClientRect();
         if (r.width) boxes.push({of: b.dataset.control, tap: false, x: r.left, y: r.top, w: r.width, h: r.height});
@@ -327,7 +330,12 @@ def short_squares(found):
 
 def hit_squares(page, state, sides):
     boxes = page.js(TAP_BOXES)
-    assert any(box["tap"] for box in boxes), "%s: no tap area" % state
+    buttons = [box for box in boxes if not box["tap"]]
+    # A button under another (« Recommencer » under « Commencer ») has none.
+    small = [b["of"] for b in buttons if (b["w"] < 24 or b["h"] < 24) and
+             not any(o is not b and overlapping_taps([dict(b, tap=True), o]) for o in buttons)]
+    reached = {box["of"] for box in boxes if box["tap"]}
+    assert set(small) <= reached, "%s: small buttons without a tap area: %s" % (state, set(small) - reached)
     over = overlapping_taps(boxes)
     assert not over, "%s: a tap area over another button's: %s" % (state, over)
     found = page.js(HIT_SQUARES)

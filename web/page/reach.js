@@ -41,9 +41,10 @@ function BremoraReach() {
   }
 
   // How far round a small button a tap may land: half the least size, or
-  // enough to make the least size and a pixel where the button is tinier.
+  // where the button is tinier, enough that it and one side alone make the
+  // least size and a pixel, for a neighbour may take the other side.
   function margin(length, least) {
-    return Math.max(least / 2, (least + SPARE - length) / 2);
+    return Math.max(least / 2, least + SPARE - length);
   }
 
   // The boxes that make up one button's area: half-pixel cells with every
