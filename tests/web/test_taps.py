@@ -26,9 +26,10 @@ AROUND = 28
 STEP = 4
 # The least side of a button that is not small.
 LEAST = 24
-# Two distances within this are one, and a point this near a button's edge
-# may count as in or out: the browser rounds boxes to whole pixels where it
-# hit-tests, and a window centred in an odd number of pixels sits on a half one.
+# The browser finds what is under a finger at whole screen pixels: a point
+# this near a button's edge may count as in or out, and, beside the buttons,
+# a button up to twice as much farther than the nearest may be the nearest
+# from the pixel the browser took.
 TIE = 1.0
 
 # Each tap's clicks, by the name of the button each reached: a tap's list
@@ -144,7 +145,7 @@ def wrong(p, clicks, targets):
         # window; a tap in the window below never does.
         return None if within(p, targets["title"]) else "outside the title bar, clicked the close box"
     nearest = min(distance(p, b) for b in buttons)
-    if distance(p, found[0]) > nearest + TIE:
+    if distance(p, found[0]) > nearest + 2 * TIE:
         near = min(buttons, key=lambda b: distance(p, b))["name"]
         return "beside, clicked %s (%.1f px) for %s (%.1f px)" % (
             clicks[0], distance(p, found[0]), near, nearest)
@@ -191,10 +192,20 @@ class Touch:
         self.socket.close()
 
 
+def settled_targets(page, state):
+    """The targets once two frames go by without moving them: the windows
+    settle on whole pixels a frame after they change."""
+    def read():
+        first = page.js(TARGETS)
+        page.js("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        return first if page.js(TARGETS) == first else None
+    return wait_for(read, 10, "%s: the windows kept moving" % state)
+
+
 def tap_grid(page, state, table):
     """Taps every point of the grid once, holding the program back, and
     records how many clicked the wrong thing."""
-    targets = page.js(TARGETS)
+    targets = settled_targets(page, state)
     points = grid_points(targets)
     assert points, "%s: no point to tap" % state
     page.js("grid.taps = []; grid.touches = 0; grid.on = true;")

@@ -14,9 +14,10 @@ function BremoraReach() {
   // half pixel has its edges rounded by the browser, by up to half a pixel
   // either way.
   const SPARE = 1;
-  // The areas are drawn in steps of half a pixel, the grid the program
-  // places buttons on.
-  const GRAIN = 0.5;
+  // The areas are drawn in whole pixels, the grid the program places
+  // buttons on: browsers round a box's edges to whole pixels where they
+  // look for what is under a finger, and a thinner box may vanish there.
+  const GRAIN = 1;
 
   // The square of the distance from a point to a box (0 inside it).
   function distance2(x, y, b) {
@@ -47,7 +48,7 @@ function BremoraReach() {
     return Math.max(least / 2, least + SPARE - length);
   }
 
-  // The boxes that make up one button's area: half-pixel cells with every
+  // The boxes that make up one button's area: pixel cells with every
   // corner as near the button as any other and the middle strictly nearer,
   // off every button; each row's runs of cells, stacked where rows repeat.
   // One axis of the reach: the margin on either side, what the window cuts

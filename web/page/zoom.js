@@ -76,7 +76,7 @@ function BremoraZoom(page) {
       b.setAttribute("aria-pressed", on ? "true" : "false");
       // The open document over the full-screen page, and back.
       page.windowsModule.keepOnTop();
-      fitScrolling();
+      settleWindows();
     }
     document.addEventListener("fullscreenchange", changed);
     document.addEventListener("webkitfullscreenchange", changed);
@@ -104,21 +104,24 @@ function BremoraZoom(page) {
   function follow() {
     const home = page.windowsModule.top();
     if (strip.parentElement !== home) home.appendChild(strip);
-    fitScrolling();
+    settleWindows();
   }
 
-  // Once the program has sized a document window: it scrolls only while it
-  // is larger than the room it has (see .window.scrolls), and it sits on
-  // whole pixels. Centred in an odd number of pixels it would sit on a half
-  // one, where WebKit, once the window has moved (full screen, and back),
-  // leaves rows of its pictures undrawn, the grid's time axis among them;
-  // a pixel more room above or to the left moves it back by half a pixel.
-  let fitting = false;
-  function fitScrolling() {
-    if (fitting) return;
-    fitting = true;
+  // Once the program has sized the windows: a document window scrolls only
+  // while it is larger than the room it has (see .window.scrolls), and every
+  // window sits on whole pixels. Centred in an odd number of pixels a window
+  // would sit on a half one, where WebKit, once the window has moved (full
+  // screen, and back), leaves rows of its pictures undrawn, the grid's time
+  // axis among them, and where browsers round the tap areas' edges one way
+  // and the buttons' the other. A pixel more room above or to the left
+  // moves a document back by half a pixel; the menu is moved back by what
+  // it is off.
+  let settling = false;
+  function settleWindows() {
+    if (settling) return;
+    settling = true;
     requestAnimationFrame(function () {
-      fitting = false;
+      settling = false;
       for (const w of document.querySelectorAll(".window")) {
         const over = w.scrollWidth > w.clientWidth || w.scrollHeight > w.clientHeight;
         w.classList.toggle("scrolls", over);
@@ -127,6 +130,13 @@ function BremoraZoom(page) {
         const box = w.getBoundingClientRect();
         if (box.top % 1 !== 0) w.style.top = "-1px";
         if (box.left % 1 !== 0) w.style.left = "-1px";
+      }
+      for (const c of document.querySelectorAll(".client.main")) {
+        c.style.top = "";
+        c.style.left = "";
+        const box = c.getBoundingClientRect();
+        if (box.top % 1 !== 0) c.style.top = -(box.top % 1) + "px";
+        if (box.left % 1 !== 0) c.style.left = -(box.left % 1) + "px";
       }
     });
   }
@@ -144,7 +154,7 @@ function BremoraZoom(page) {
     enableStrip(magnifyPercent);
     strip.dataset.magnifyPercent = magnifyPercent;
     page.controlsModule.redrawAll();
-    fitScrolling();
+    settleWindows();
   }
 
   // The viewport changes with a resize, a rotation or full screen; the
@@ -159,7 +169,7 @@ function BremoraZoom(page) {
     });
   }
   window.addEventListener("resize", onResize);
-  window.addEventListener("resize", fitScrolling);
+  window.addEventListener("resize", settleWindows);
 
   document.body.appendChild(strip);
   return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight,

@@ -91,8 +91,8 @@ test("an area's boxes: the reach round the button less the button", async functi
       height: 200, want: [{ x: 0, y: 38, w: 20, h: 12 }, { x: 0, y: 50, w: 5, h: 30 }, { x: 15, y: 50, w: 5, h: 30 },
                           { x: 0, y: 80, w: 20, h: 12 }] },
     { name: "tiny: the least size and a pixel across", boxes: [{ x: 50, y: 50, w: 0.5, h: 30 }], width: 200,
-      height: 200, want: [{ x: 25.5, y: 38, w: 49.5, h: 12 }, { x: 25.5, y: 50, w: 24.5, h: 30 },
-                         { x: 50.5, y: 50, w: 24.5, h: 30 }, { x: 25.5, y: 80, w: 49.5, h: 12 }] },
+      height: 200, want: [{ x: 25, y: 38, w: 50, h: 12 }, { x: 25, y: 50, w: 25, h: 30 },
+                         { x: 51, y: 50, w: 24, h: 30 }, { x: 25, y: 80, w: 50, h: 12 }] },
     { name: "large enough already", boxes: [{ x: 10, y: 10, w: 30, h: 24 }], width: 100, height: 100,
       want: null },
     { name: "under another button", boxes: [{ x: 60, y: 60, w: 20, h: 10 }, { x: 50, y: 50, w: 60, h: 30 }],
@@ -156,13 +156,13 @@ test("no area covers a button or a point nearer another button, whatever the ord
 
 test("a squeezed button keeps all the room its neighbours leave it", function () {
   const areas = checkAreas(PHONE);
-  // « >> »: from the line it shares with « > » down to the middle of the gap
-  // above « Commencer », and to the window's right edge.
+  // « >> »: from the line it shares with « > » down to the last whole pixel
+  // above the middle of the gap over « Commencer », and to the window's right edge.
   const whole = reach.around(areas[3]);
-  assert.deepEqual([whole.y, whole.y + whole.h, whole.x + whole.w], [210, 222.5, 337]);
+  assert.deepEqual([whole.y, whole.y + whole.h, whole.x + whole.w], [210, 222, 337]);
   // On its middle row it reaches left to where « Commencer » is as near.
   const row = areas[3].filter(function (r) { return holds(r, r.x, 215.25) || (r.y <= 215.25 && 215.25 < r.y + r.h); });
-  assert.equal(Math.min.apply(null, row.map(function (r) { return r.x; })), 308.5);
+  assert.equal(Math.min.apply(null, row.map(function (r) { return r.x; })), 309);
   // « Commencer » is large enough: no area.
   assert.equal(areas[0], null);
 });
