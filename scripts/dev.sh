@@ -42,7 +42,7 @@ fuzz_packages=(
 web_packages=(
     "${core_packages[@]}" emscripten nodejs python3-fonttools python3-brotli python3-pil
     chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb xauth xdotool x11-xkb-utils
-    node-terser libreoffice-calc-nogui xclip
+    node-terser libreoffice-calc-nogui xclip python3-websocket
 )
 
 install_missing() {

@@ -13,7 +13,7 @@ import subprocess
 from PIL import Image
 
 from marionette import Firefox
-from test_reach import HIT_SQUARES, TAP_BOXES, overlapping_taps
+from test_reach import HIT_SQUARES, TAP_BOXES, overlapping_taps, short_squares
 from web_e2e import USABLE, selector, wait_for
 
 NAVY = (0, 0, 128)
@@ -107,8 +107,8 @@ def test_full_screen_keeps_the_document_in_firefox(page_file, tmp_path):
 def test_hit_areas_on_a_phone_in_firefox(page_file, tmp_path):
     """In a phone's 360 x 640 (an iframe of that size: Firefox's window does
     not shrink so far), every button of the menu and of document 2 with its
-    second injection is reached from 24 x 24 pixels, and no tap area lies
-    over another button's: Firefox clips the areas by their outline."""
+    second injection is reached from 24 x 24 pixels, or all the room its
+    neighbours leave it, and no tap area lies over another button's."""
     frame = tmp_path / "phone.html"
     frame.write_text('<!doctype html><body style="margin:0"><iframe src="file://%s" width="360" height="640" '
                      'style="border:0"></iframe>' % page_file, encoding="utf-8")
@@ -129,9 +129,9 @@ def test_hit_areas_on_a_phone_in_firefox(page_file, tmp_path):
         states["document 2"] = js(HIT_SQUARES)
         boxes = js(TAP_BOXES)
         assert any(box["tap"] for box in boxes) and not overlapping_taps(boxes), overlapping_taps(boxes)
-        small = {state + ": " + name: side for state, sides in states.items() for name, side in sides.items()
-                 if side < 24}
-        assert "cmddroite2" in states["document 2"] and not small, "reached from less than 24 x 24: %s" % small
+        small = {state + ": " + name: side for state, sides in states.items()
+                 for name, side in short_squares(sides).items()}
+        assert "cmddroite2" in states["document 2"] and not small, "reached from too small a square: %s" % small
 
 
 def test_keyboard_round_and_opening_in_firefox(page_file):

@@ -468,7 +468,8 @@ HIT_AREAS = """
             while (n < 80 && owner(at(n)) === b) n++;
             return n / 2;
         };
-        const edge = (b.closest('.client') || b.closest('.window, #zoom')).getBoundingClientRect();
+        // The close box's room is its title bar.
+        const edge = (b.closest('.client') || b.closest('.titlebar, #zoom')).getBoundingClientRect();
         const room = (lo, hi, start, end, across, acrossEnd) => {
             let low = Math.max(edge[lo], r[lo] - 24), high = Math.min(edge[hi], r[hi] + 24);
             for (const o of shown) {

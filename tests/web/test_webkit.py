@@ -10,6 +10,7 @@ import os
 import time
 
 import pytest
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
@@ -92,9 +93,44 @@ def test_document2_in_webkit(webkit, page_file, model):
 
 
 
+# Where the strip's buttons and the grid's time axis (its picture's last
+# row) are on the screen.
+DRAWN_PLACES = """
+    const grid = document.querySelector('[data-form=Form2] [data-control=quadrillage]').getBoundingClientRect();
+    const strip = Array.from(document.querySelectorAll('#zoom button')).map(b => {
+        const r = b.getBoundingClientRect();
+        return [b.getAttribute('aria-label'), r.left, r.top, r.right, r.bottom];
+    });
+    return {axis: [grid.left, grid.right, grid.bottom], strip: strip};"""
+
+
+def undrawn(webkit, path):
+    """What of the strip and the time axis the screen does not show: WebKit's
+    own picture of the page, read where the page says they are."""
+    webkit.save_screenshot(str(path))
+    places = webkit.execute_script(DRAWN_PLACES)
+    picture = Image.open(path).convert("RGB")
+    missing = []
+    for name, left, top, right, bottom in places["strip"]:
+        # A face, a border and a caption over the dark backdrop; a button
+        # that is not drawn leaves the backdrop alone.
+        light = sum(1 for y in range(int(top) + 1, int(bottom) - 1) for x in range(int(left) + 1, int(right) - 1)
+                    if sum(picture.getpixel((x, y))) > 250)
+        if light < 10:
+            missing.append(name)
+    left, right, bottom = places["axis"]
+    xs = range(int(left) + 2, int(right) - 2)
+    # The axis is the picture's last row, on one of the screen rows round its bottom edge.
+    drawn = max(sum(1 for x in xs if sum(picture.getpixel((x, y))) < 150) for y in range(int(bottom) - 2,
+                                                                                        int(bottom) + 2))
+    if drawn < 0.95 * len(xs):
+        missing.append("the time axis (%d of %d pixels)" % (drawn, len(xs)))
+    return missing
+
+
 def test_full_screen_keeps_the_document(webkit, page_file, tmp_path):
     """« Plein écran » with document 2 open, and back: the document and the
-    strip stay on top and take clicks."""
+    strip stay on top, drawn whole, and take clicks."""
     webkit.get("file://" + page_file)
     js = webkit.execute_script
     wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 10,
@@ -109,7 +145,10 @@ def test_full_screen_keeps_the_document(webkit, page_file, tmp_path):
         webkit.find_element("css selector", full).click()
         wait_for(lambda: js(shown) == wanted, 5, "full screen did not %s" % ("start" if wanted else "end"))
         wait_for(lambda: js(USABLE) == "ok", 5, "%s: %s" % (state, js(USABLE)))
-        webkit.save_screenshot(str(tmp_path / ("webkit-%s.png" % state.replace(" ", "-"))))
+        picture = tmp_path / ("webkit-%s.png" % state.replace(" ", "-"))
+        # Drawn once the page has settled after the change, however late.
+        wait_for(lambda: not undrawn(webkit, picture), 10,
+                 "%s, not drawn: %s" % (state, ", ".join(undrawn(webkit, picture))))
         # The document still takes a click: the first injection.
         webkit.find_element("css selector", selector("Form2", "Command1")).click()
         js("document.querySelector(arguments[0]).click()", selector("Form2", "BtnRecommencer"))

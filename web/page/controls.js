@@ -68,21 +68,8 @@ function BremoraControls(page, boxes, captions, pictures, tapAreas) {
     c.el = el;
     c.parentId = parentId;
     page.controls.set(id, c);
-    if (kind === Kind.Button) {
-      // Round a small button, the area a tap may land in: over the window's
-      // frames, clear of the button itself, clicking it as the button would.
-      c.tap = document.createElement("span");
-      c.tap.className = "tap";
-      c.tap.setAttribute("aria-hidden", "true");
-      c.tap.hidden = true;
-      c.tap.button = el;
-      c.tap.addEventListener("click", function () {
-        if (c.el.hidden || page.ended) return;
-        c.el.focus();
-        c.el.click();
-      });
-      record.client.appendChild(c.tap);
-    }
+    // Round a small button, the area a tap may land in.
+    if (kind === Kind.Button) tapAreas.addButton(c, record.client);
     parent.appendChild(el);
   }
 

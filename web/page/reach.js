@@ -1,140 +1,150 @@
 // SPDX-FileCopyrightText: 2026 Bremora contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where a finger can tap a small button: a least size round it, inside its
-// window, and never on a neighbour's side of the middle of the gap between
-// them. A button squeezed between two neighbours gets, besides, a least
-// square beside it where there is room, so its area is not a rectangle;
-// no two areas ever overlap, so a tap is never ambiguous. Pure, for Node.
+// Where a finger can tap a small button beside it: within half a least size
+// of it (more where it is very small, or against the window's edge), inside
+// its window, off every button,
+// and only where it is the nearest button. A tap inside a drawn button is
+// always that button's; a tap beside the buttons reaches the nearest one or
+// none, never a farther neighbour. Pure, for Node.
 "use strict";
 
 function BremoraReach() {
   // A pixel more than the least where there is room: a window placed at a
   // half pixel has its edges rounded by the browser, by up to half a pixel
-  // either way, and a touching neighbour may take that half.
+  // either way.
   const SPARE = 1;
+  // The areas are drawn in whole pixels, the grid the program places
+  // buttons on: browsers round a box's edges to whole pixels where they
+  // look for what is under a finger, and a thinner box may vanish there.
+  const GRAIN = 1;
 
-  // From `a` to `b` along one axis: the gap between them, negative if they overlap.
-  function gap(a, b, x, w) {
-    return Math.max(b[x] - a[x] - a[w], a[x] - b[x] - b[w]);
-  }
-
-  // One axis of a tap box: at least `least` long where there is room between
-  // `lo` and `hi`, round the button's middle, the button always inside.
-  function span(start, length, least, lo, hi) {
-    const want = Math.max(least, length);
-    if (hi - lo <= want) return [lo, hi];
-    const from = Math.min(Math.max(start + length / 2 - want / 2, lo), hi - want);
-    return [from, from + want];
-  }
-
-  // The box a tap on `box` may land in, in the window's width x height,
-  // given every other button's box: null where the button is large enough
-  // or overlaps another.
-  // Two buttons nearer than twice `least` share the gap between them at its
-  // middle, across the axis where the gap is wider.
-  function tapBox(box, least, width, height, others) {
-    if (box.w >= least && box.h >= least) return null;
-    const limits = { x: [0, width], y: [0, height] };
-    for (const o of others) {
-      const gapX = gap(box, o, "x", "w");
-      const gapY = gap(box, o, "y", "h");
-      if (gapX >= 2 * least || gapY >= 2 * least) continue;
-      // Under or over another button, which of the two a tap meant is unknown.
-      if (gapX < 0 && gapY < 0) return null;
-      const [x, w] = gapX >= gapY ? ["x", "w"] : ["y", "h"];
-      if (o[x] >= box[x] + box[w]) limits[x][1] = Math.min(limits[x][1], (box[x] + box[w] + o[x]) / 2);
-      else limits[x][0] = Math.max(limits[x][0], (o[x] + o[w] + box[x]) / 2);
-    }
-    const across = span(box.x, box.w, least, limits.x[0], limits.x[1]);
-    const down = span(box.y, box.h, least, limits.y[0], limits.y[1]);
-    return { x: across[0], y: down[0], w: across[1] - across[0], h: down[1] - down[0] };
+  // The square of the distance from a point to a box (0 inside it).
+  function distance2(x, y, b) {
+    const dx = Math.max(b.x - x, 0, x - b.x - b.w);
+    const dy = Math.max(b.y - y, 0, y - b.y - b.h);
+    return dx * dx + dy * dy;
   }
 
   function overlap(a, b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
 
-  // How far apart two boxes are, along the axis where they are farther.
-  function apart(a, b) {
-    return Math.max(gap(a, b, "x", "w"), gap(a, b, "y", "h"));
+  // Whether a point is at least as near `box` as any of `others`
+  // (strictly nearer where `strict`).
+  function nearest(x, y, box, others, strict) {
+    const own = distance2(x, y, box);
+    for (const o of others) {
+      const d = distance2(x, y, o);
+      if (strict ? d <= own : d < own) return false;
+    }
+    return true;
   }
 
-  // Where a square of `least` may go against a tap box: along each of its
-  // four sides, sliding in half pixels as long as the two still share an edge.
-  function squaresBeside(r, least) {
-    const out = [];
-    for (let y = r.y - least + 0.5; y < r.y + r.h; y += 0.5) {
-      out.push({ x: r.x - least, y: y, w: least, h: least });
-      out.push({ x: r.x + r.w, y: y, w: least, h: least });
-    }
-    for (let x = r.x - least + 0.5; x < r.x + r.w; x += 0.5) {
-      out.push({ x: x, y: r.y - least, w: least, h: least });
-      out.push({ x: x, y: r.y + r.h, w: least, h: least });
-    }
-    return out;
+  // How far round a small button a tap may land: half the least size, or
+  // where the button is tinier, enough that it and one side alone make the
+  // least size and a pixel, for a neighbour may take the other side.
+  function margin(length, least) {
+    return Math.max(least / 2, least + SPARE - length);
   }
 
-  // The square beside a squeezed button's box `r` nearest the button's
-  // middle that is inside the window, off every button, off every area
-  // already given, and no nearer a large button than the middle of the gap
-  // between the two: null where there is none.
-  function squareBeside(box, r, least, width, height, boxes, taken) {
-    const middle = { x: box.x + box.w / 2, y: box.y + box.h / 2 };
-    let best = null;
-    let bestDistance = Infinity;
-    for (const s of squaresBeside(r, least)) {
-      const d = Math.hypot(s.x + s.w / 2 - middle.x, s.y + s.h / 2 - middle.y);
-      if (d >= bestDistance) continue;
-      if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) continue;
-      const clear = boxes.every(function (o) {
-        return o === box || apart(s, o) >= Math.max(0, apart(box, o)) / 2;
-      }) && taken.every(function (t) { return !overlap(s, t); });
-      if (!clear) continue;
-      best = s;
-      bestDistance = d;
+  // The boxes that make up one button's area: pixel cells with every
+  // corner as near the button as any other and the middle strictly nearer,
+  // off every button; each row's runs of cells, stacked where rows repeat.
+  // One axis of the reach: the margin on either side, what the window cuts
+  // off on one side given back on the other, on the grain.
+  function span(start, length, least, size) {
+    const m = margin(length, least);
+    let from = start - m;
+    let to = start + length + m;
+    if (from < 0) {
+      to -= from;
+      from = 0;
     }
-    return best;
+    if (to > size) {
+      from = Math.max(0, from - (to - size));
+      to = size;
+    }
+    return [Math.floor(from / GRAIN) * GRAIN, Math.min(size, Math.ceil(to / GRAIN) * GRAIN)];
   }
 
-  // Every shown button's tap area in a window of width x height: a list of
-  // boxes that do not overlap, the first round the button, or null where
-  // the button is large enough or under another. In the order of `boxes`.
+  function areaOf(box, others, least, width, height) {
+    const [left, right] = span(box.x, box.w, least, width);
+    const [top, bottom] = span(box.y, box.h, least, height);
+    const columns = Math.round((right - left) / GRAIN);
+    const rows = Math.round((bottom - top) / GRAIN);
+    if (columns <= 0 || rows <= 0) return [];
+    const reach = { x: left, y: top, w: right - left, h: bottom - top };
+    // Only a button nearer the reach than its far corner can be nearer a point of it.
+    const far = reach.w * reach.w + reach.h * reach.h;
+    const near = others.filter(function (o) {
+      const dx = Math.max(o.x - right, 0, left - o.x - o.w);
+      const dy = Math.max(o.y - bottom, 0, top - o.y - o.h);
+      return dx * dx + dy * dy <= far;
+    });
+    const blocked = near.concat([box]);
+    // Each corner of the grid, once: whether it is as near the button as any.
+    const corner = [];
+    for (let j = 0; j <= rows; j++) {
+      const line = [];
+      for (let i = 0; i <= columns; i++) line.push(nearest(left + i * GRAIN, top + j * GRAIN, box, near, false));
+      corner.push(line);
+    }
+    const pieces = [];
+    let open = new Map();
+    for (let j = 0; j <= rows; j++) {
+      const runs = [];
+      if (j < rows) {
+        const y = top + j * GRAIN;
+        let start = -1;
+        for (let i = 0; i <= columns; i++) {
+          let inside = false;
+          if (i < columns) {
+            const x = left + i * GRAIN;
+            const cell = { x: x, y: y, w: GRAIN, h: GRAIN };
+            inside = corner[j][i] && corner[j][i + 1] && corner[j + 1][i] && corner[j + 1][i + 1] &&
+              nearest(x + GRAIN / 2, y + GRAIN / 2, box, near, true) &&
+              !blocked.some(function (b) { return overlap(cell, b); });
+          }
+          if (inside && start < 0) start = i;
+          if (!inside && start >= 0) {
+            runs.push([start, i]);
+            start = -1;
+          }
+        }
+      }
+      // A run as wide as one of the row above carries its piece on down.
+      const next = new Map();
+      for (const [from, to] of runs) {
+        const key = from + ":" + to;
+        const piece = open.get(key);
+        if (piece) {
+          piece.h += GRAIN;
+          open.delete(key);
+          next.set(key, piece);
+        } else {
+          next.set(key, { x: left + from * GRAIN, y: top + j * GRAIN, w: (to - from) * GRAIN, h: GRAIN });
+        }
+      }
+      for (const piece of open.values()) pieces.push(piece);
+      open = next;
+    }
+    pieces.sort(function (a, b) { return a.y - b.y || a.x - b.x; });
+    return pieces;
+  }
+
+  // Every shown button's tap area in a window of width x height, in the
+  // order of `boxes`: the boxes it is made of, or null where the button is
+  // large enough, lies over or under another (which of the two a tap meant
+  // is unknown there), or has no room at all.
   function tapAreas(boxes, least, width, height) {
-    const roomy = least + SPARE;
-    const areas = boxes.map(function (box) {
-      const r = tapBox(box, roomy, width, height, boxes.filter(function (o) { return o !== box; }));
-      return r ? [r] : null;
+    return boxes.map(function (box, i) {
+      if (box.w >= least && box.h >= least) return null;
+      const others = boxes.filter(function (o, j) { return j !== i; });
+      if (others.some(function (o) { return overlap(box, o); })) return null;
+      const area = areaOf(box, others, least, width, height);
+      return area.length ? area : null;
     });
-    const taken = [];
-    areas.forEach(function (a) { if (a) taken.push(a[0]); });
-    // The squeezed ones, top to bottom, left to right, whatever the order given.
-    const squeezed = boxes.map(function (box, i) { return i; }).filter(function (i) {
-      const a = areas[i];
-      return a && (a[0].w < least || a[0].h < least);
-    });
-    squeezed.sort(function (i, j) { return boxes[i].y - boxes[j].y || boxes[i].x - boxes[j].x; });
-    for (const i of squeezed) {
-      const square = squareBeside(boxes[i], areas[i][0], roomy, width, height, boxes, taken) ||
-                     squareBeside(boxes[i], areas[i][0], least, width, height, boxes, taken);
-      if (!square) continue;
-      areas[i].push(square);
-      taken.push(square);
-    }
-    return areas;
-  }
-
-  // A tap area's outline for clip-path, in the coordinates of its bounding
-  // box `around`, with a hole where the button is so that it shows itself pressed.
-  function outline(area, button, around) {
-    function rectangle(r) {
-      const l = r.x - around.x;
-      const t = r.y - around.y;
-      const right = l + r.w;
-      const b = t + r.h;
-      return "M" + l + " " + t + "H" + right + "V" + b + "H" + l + "Z";
-    }
-    return 'path(evenodd, "' + area.map(rectangle).join("") + rectangle(button) + '")';
   }
 
   // The smallest box round all of an area's boxes.
@@ -146,7 +156,7 @@ function BremoraReach() {
     return { x: x, y: y, w: right - x, h: bottom - y };
   }
 
-  return { tapBox: tapBox, tapAreas: tapAreas, outline: outline, around: around };
+  return { tapAreas: tapAreas, around: around };
 }
 
 if (typeof module === "object") module.exports = BremoraReach;

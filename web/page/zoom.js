@@ -77,6 +77,7 @@ function BremoraZoom(page) {
       b.setAttribute("aria-pressed", on ? "true" : "false");
       // The open document over the full-screen page, and back.
       page.windowsModule.keepOnTop();
+      settleWindows();
     }
     document.addEventListener("fullscreenchange", changed);
     document.addEventListener("webkitfullscreenchange", changed);
@@ -107,6 +108,41 @@ function BremoraZoom(page) {
   function follow() {
     const home = page.windowsModule.top();
     if (strip.parentElement !== home) home.appendChild(strip);
+    settleWindows();
+  }
+
+  // Once the program has sized the windows: a document window scrolls only
+  // while it is larger than the room it has (see .window.scrolls), and every
+  // window sits on whole pixels. Centred in an odd number of pixels a window
+  // would sit on a half one, where WebKit, once the window has moved (full
+  // screen, and back), leaves rows of its pictures undrawn, the grid's time
+  // axis among them, and where browsers round the tap areas' edges one way
+  // and the buttons' the other. A pixel more room above or to the left
+  // moves a document back by half a pixel; the menu is moved back by what
+  // it is off.
+  let settling = false;
+  function settleWindows() {
+    if (settling) return;
+    settling = true;
+    requestAnimationFrame(function () {
+      settling = false;
+      for (const w of document.querySelectorAll(".window")) {
+        const over = w.scrollWidth > w.clientWidth || w.scrollHeight > w.clientHeight;
+        w.classList.toggle("scrolls", over);
+        w.style.top = "";
+        w.style.left = "";
+        const box = w.getBoundingClientRect();
+        if (box.top % 1 !== 0) w.style.top = "-1px";
+        if (box.left % 1 !== 0) w.style.left = "-1px";
+      }
+      for (const c of document.querySelectorAll(".client.main")) {
+        c.style.top = "";
+        c.style.left = "";
+        const box = c.getBoundingClientRect();
+        if (box.top % 1 !== 0) c.style.top = -(box.top % 1) + "px";
+        if (box.left % 1 !== 0) c.style.left = -(box.left % 1) + "px";
+      }
+    });
   }
 
   // `lineWidth` in CSS pixels: whole screen pixels at the browser's 100 %.
@@ -122,6 +158,7 @@ function BremoraZoom(page) {
     enableStrip(magnifyPercent);
     strip.dataset.magnifyPercent = magnifyPercent;
     page.controlsModule.redrawAll();
+    settleWindows();
   }
 
   // The viewport changes with a resize, a rotation or full screen; the
@@ -136,6 +173,7 @@ function BremoraZoom(page) {
     });
   }
   window.addEventListener("resize", onResize);
+  window.addEventListener("resize", settleWindows);
 
   document.body.appendChild(strip);
   return { setScale: setScale, follow: follow, viewportWidth: viewportWidth, viewportHeight: viewportHeight,

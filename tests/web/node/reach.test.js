@@ -7,137 +7,162 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const reach = require("../../../web/page/reach.js")();
-const { tapBox, tapAreas } = reach;
-
-test("a small button is reached from around it, as far as there is room", async function (t) {
-  const cases = [
-    { name: "large enough already", box: { x: 10, y: 10, w: 30, h: 24 }, others: [], want: null },
-    { name: "grown evenly", box: { x: 50, y: 50, w: 22, h: 20 }, others: [],
-      want: { x: 49, y: 48, w: 24, h: 24 } },
-    { name: "moved inside its window, not cut", box: { x: 0, y: 1, w: 20, h: 20 }, others: [],
-      want: { x: 0, y: 0, w: 24, h: 24 } },
-    { name: "in a corner, whole", box: { x: 90, y: 91, w: 10, h: 9 }, others: [],
-      want: { x: 76, y: 76, w: 24, h: 24 } },
-    { name: "a gap to a neighbour on its right split at its middle", box: { x: 50, y: 50, w: 20, h: 20 },
-      others: [{ x: 72, y: 40, w: 30, h: 40 }], want: { x: 47, y: 48, w: 24, h: 24 } },
-    { name: "two touching buttons, one above the other, grow away", box: { x: 50, y: 50, w: 16, h: 10 },
-      others: [{ x: 50, y: 60, w: 16, h: 10 }], want: { x: 46, y: 36, w: 24, h: 24 } },
-    { name: "squeezed between two: all the room there is", box: { x: 50, y: 50, w: 16, h: 10 },
-      others: [{ x: 50, y: 40, w: 16, h: 10 }, { x: 40, y: 65, w: 60, h: 30 }],
-      want: { x: 46, y: 50, w: 24, h: 12.5 } },
-    { name: "a diagonal neighbour: split across the wider gap", box: { x: 10, y: 10, w: 16, h: 10 },
-      others: [{ x: 52, y: 42, w: 60, h: 20 }], want: { x: 6, y: 3, w: 24, h: 24 } },
-    { name: "a neighbour out of reach changes nothing", box: { x: 50, y: 50, w: 20, h: 20 },
-      others: [{ x: 200, y: 200, w: 30, h: 30 }], want: { x: 48, y: 48, w: 24, h: 24 } },
-    { name: "under another button: no area", box: { x: 60, y: 60, w: 20, h: 10 },
-      others: [{ x: 50, y: 50, w: 60, h: 30 }], want: null },
-  ];
-  for (const c of cases) {
-    await t.test(c.name, function () {
-      assert.deepEqual(tapBox(c.box, 24, 100, 100, c.others), c.want);
-    });
-  }
-});
-
-test("neighbours' areas never overlap", function () {
-  const boxes = [{ x: 10, y: 70, w: 16, h: 10 }, { x: 10, y: 80, w: 16, h: 10 }, { x: 30, y: 75, w: 12, h: 12 },
-                 { x: 60, y: 82, w: 30, h: 18 }];
-  const areas = boxes.map(function (b) {
-    return tapBox(b, 24, 100, 100, boxes.filter(function (o) { return o !== b; }));
-  });
-  for (let i = 0; i < areas.length; i++)
-    for (let j = i + 1; j < areas.length; j++) {
-      const a = areas[i];
-      const b = areas[j];
-      const apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-      assert.ok(apart, "areas " + i + " and " + j + " overlap: " + JSON.stringify([a, b]));
-    }
-});
+const { tapAreas } = reach;
 
 // Document 2's buttons at a phone's 360 x 640, in its client area of 337 x 261:
 // « Commencer », the first injection, « > » and « >> » one over the other on
 // the right, « < » and « << » on the left.
 const PHONE = {
   width: 337, height: 261,
+  names: ["Commencer", "1 injection", ">", ">>", "<", "<<"],
   boxes: [{ x: 223, y: 225, w: 114, h: 35 }, { x: 43, y: 240, w: 99, h: 20 }, { x: 318, y: 199, w: 16, h: 11 },
           { x: 318, y: 210, w: 16, h: 10 }, { x: 1, y: 198, w: 16, h: 10 }, { x: 1, y: 208, w: 16, h: 10 }],
 };
 
-function meets(a, b) {
-  const alongX = a.x < b.x + b.w && b.x < a.x + a.w && (a.y + a.h === b.y || b.y + b.h === a.y);
-  const alongY = a.y < b.y + b.h && b.y < a.y + a.h && (a.x + a.w === b.x || b.x + b.w === a.x);
-  return alongX || alongY;
+// The menu at a phone's fit: its two buttons 2 pixels apart, its small close button.
+const MENU = {
+  width: 226, height: 101,
+  names: ["document 1", "document 2", "X"],
+  boxes: [{ x: 4, y: 49, w: 136, h: 23 }, { x: 4, y: 74, w: 161, h: 21 }, { x: 215, y: 1, w: 10, h: 9 }],
+};
+
+function holds(r, x, y) {
+  return r.x <= x && x < r.x + r.w && r.y <= y && y < r.y + r.h;
 }
 
-function overlaps(a, b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+// The name of the button whose area holds a point, or null.
+function owner(layout, areas, x, y) {
+  const found = areas.map(function (area, i) {
+    return area && area.some(function (r) { return holds(r, x, y); }) ? layout.names[i] : null;
+  }).filter(Boolean);
+  assert.ok(found.length <= 1, "(" + x + ", " + y + ") is in the areas of " + found.join(" and "));
+  return found[0] || null;
 }
 
-// Every area of a layout: inside the window, holding a least square that is
-// one piece with the button, off every other button and every other area.
-function checkAreas(boxes, width, height, least) {
-  const areas = tapAreas(boxes, least, width, height);
-  areas.forEach(function (area, i) {
-    const box = boxes[i];
-    if (!area) {
-      assert.ok(box.w >= least && box.h >= least, "no area for the small button " + JSON.stringify(box));
-      return;
-    }
-    const first = area[0];
-    assert.ok(first.x <= box.x && first.y <= box.y && first.x + first.w >= box.x + box.w &&
-              first.y + first.h >= box.y + box.h, "the area does not hold its button " + i);
-    for (const r of area) assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.w <= width && r.y + r.h <= height);
-    assert.ok(area.some(function (r) { return r.w >= least && r.h >= least; }), "button " + i + " reached from " +
-              JSON.stringify(area));
-    for (const r of area.slice(1)) assert.ok(meets(r, first), "a part of button " + i + "'s area is apart");
-    boxes.forEach(function (o, j) {
-      if (j === i) return;
-      for (const r of area) assert.ok(!overlaps(r, o), "button " + i + "'s area over button " + j);
-      for (const r of areas[j] || [])
-        for (const q of area) assert.ok(!overlaps(r, q), "areas " + i + " and " + j + " overlap");
+test("a tap beside the buttons reaches the nearest one, or none", async function (t) {
+  const cases = [
+    // Document 2: « >> » squeezed between « > » and « Commencer ».
+    { name: "left of >>, on its middle row", layout: PHONE, at: [310.25, 215.25], want: ">>" },
+    { name: "above Commencer, left of >>", layout: PHONE, at: [300.25, 222.25], want: null },
+    { name: "a pixel above Commencer, 38 px to its left", layout: PHONE, at: [261.25, 224.25], want: null },
+    { name: "under >>, nearer Commencer", layout: PHONE, at: [326.25, 222.75], want: null },
+    { name: "under >>, nearer it", layout: PHONE, at: [326.25, 221.75], want: ">>" },
+    { name: "left of >, just above the line between the arrows", layout: PHONE, at: [312.25, 209.75], want: ">" },
+    { name: "left of >>, just under that line", layout: PHONE, at: [312.25, 210.25], want: ">>" },
+    { name: "8 px left of >", layout: PHONE, at: [310.25, 204.25], want: ">" },
+    { name: "right of >, at the window's edge", layout: PHONE, at: [336.25, 205.25], want: ">" },
+    { name: "above >, within reach", layout: PHONE, at: [320.25, 190.25], want: ">" },
+    { name: "above >, out of reach", layout: PHONE, at: [320.25, 184.25], want: null },
+    { name: "inside >>: the button itself, no area", layout: PHONE, at: [326.25, 215.25], want: null },
+    { name: "above <", layout: PHONE, at: [9.25, 196.25], want: "<" },
+    { name: "under <<", layout: PHONE, at: [9.25, 219.25], want: "<<" },
+    { name: "left of the first injection, within reach", layout: PHONE, at: [32.25, 238.25], want: "1 injection" },
+    { name: "left of the first injection, out of reach", layout: PHONE, at: [30.25, 238.25], want: null },
+    { name: "under the first injection, at the window's edge", layout: PHONE, at: [50.25, 260.75],
+      want: "1 injection" },
+    { name: "beside Commencer, large enough: no area", layout: PHONE, at: [220.25, 240.25], want: null },
+    // The menu: two buttons 2 pixels apart share the gap at its middle.
+    { name: "the gap's upper half", layout: MENU, at: [100.25, 72.75], want: "document 1" },
+    { name: "the gap's lower half", layout: MENU, at: [100.25, 73.25], want: "document 2" },
+    { name: "past the end of document 1, nearer document 2", layout: MENU, at: [150.25, 72.25],
+      want: "document 2" },
+    { name: "left of both, upper half", layout: MENU, at: [2.25, 72.75], want: "document 1" },
+    { name: "under the close button, in the corner", layout: MENU, at: [205.25, 20.25], want: "X" },
+  ];
+  const areas = new Map([[PHONE, tapAreas(PHONE.boxes, 24, PHONE.width, PHONE.height)],
+                         [MENU, tapAreas(MENU.boxes, 24, MENU.width, MENU.height)]]);
+  for (const c of cases) {
+    await t.test(c.name, function () {
+      assert.equal(owner(c.layout, areas.get(c.layout), c.at[0], c.at[1]), c.want);
     });
-  });
+  }
+});
+
+test("an area's boxes: the reach round the button less the button", async function (t) {
+  const cases = [
+    { name: "alone: half the least size across, the least size and a pixel down",
+      boxes: [{ x: 50, y: 50, w: 16, h: 10 }], width: 200, height: 200,
+      want: [{ x: 38, y: 35, w: 40, h: 15 }, { x: 38, y: 50, w: 12, h: 10 }, { x: 66, y: 50, w: 12, h: 10 },
+             { x: 38, y: 60, w: 40, h: 15 }] },
+    { name: "in the window's corner: what the edges cut off, given back beyond", boxes: [{ x: 0, y: 1, w: 10, h: 9 }],
+      width: 100, height: 100,
+      want: [{ x: 0, y: 0, w: 40, h: 1 }, { x: 10, y: 1, w: 30, h: 9 }, { x: 0, y: 10, w: 40, h: 31 }] },
+    { name: "in a window as narrow as its reach, all of it", boxes: [{ x: 5, y: 50, w: 10, h: 30 }], width: 20,
+      height: 200, want: [{ x: 0, y: 38, w: 20, h: 12 }, { x: 0, y: 50, w: 5, h: 30 }, { x: 15, y: 50, w: 5, h: 30 },
+                          { x: 0, y: 80, w: 20, h: 12 }] },
+    { name: "tiny: the least size and a pixel across", boxes: [{ x: 50, y: 50, w: 0.5, h: 30 }], width: 200,
+      height: 200, want: [{ x: 25, y: 38, w: 50, h: 12 }, { x: 25, y: 50, w: 25, h: 30 },
+                         { x: 51, y: 50, w: 24, h: 30 }, { x: 25, y: 80, w: 50, h: 12 }] },
+    { name: "large enough already", boxes: [{ x: 10, y: 10, w: 30, h: 24 }], width: 100, height: 100,
+      want: null },
+    { name: "under another button", boxes: [{ x: 60, y: 60, w: 20, h: 10 }, { x: 50, y: 50, w: 60, h: 30 }],
+      width: 200, height: 200, want: null },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, function () {
+      assert.deepEqual(tapAreas(c.boxes, 24, c.width, c.height)[0], c.want);
+    });
+  }
+});
+
+// The test's own distance from a point to a box.
+function distance(x, y, b) {
+  const dx = Math.max(b.x - x, 0, x - b.x - b.w);
+  const dy = Math.max(b.y - y, 0, y - b.y - b.h);
+  return Math.hypot(dx, dy);
+}
+
+// Over a grid of points between the half pixels: every point of an area is
+// off every button and strictly nearer its own than any other; no two areas
+// share a point; every area lies in the window.
+function checkAreas(layout) {
+  const areas = tapAreas(layout.boxes, 24, layout.width, layout.height);
+  for (let y = 0.25; y < layout.height; y += 0.5)
+    for (let x = 0.25; x < layout.width; x += 0.5) {
+      const mine = areas.map(function (area) {
+        return !!area && area.some(function (r) { return holds(r, x, y); });
+      });
+      const i = mine.indexOf(true);
+      if (i < 0) continue;
+      assert.equal(mine.lastIndexOf(true), i, "(" + x + ", " + y + ") is in two areas");
+      const own = distance(x, y, layout.boxes[i]);
+      assert.ok(own > 0, "the area of " + layout.names[i] + " covers a button at (" + x + ", " + y + ")");
+      layout.boxes.forEach(function (b, j) {
+        assert.ok(j === i || distance(x, y, b) > own, "(" + x + ", " + y + ") is in the area of " +
+                  layout.names[i] + " but nearer " + layout.names[j]);
+      });
+    }
+  for (const area of areas)
+    for (const r of area || []) assert.ok(r.x >= 0 && r.y >= 0 && r.x + r.w <= layout.width &&
+                                          r.y + r.h <= layout.height, "outside the window: " + JSON.stringify(r));
   return areas;
 }
 
-test("a button squeezed between two is reached from a square beside it", function () {
-  const areas = checkAreas(PHONE.boxes, PHONE.width, PHONE.height, 24);
-  // « >> »: its own 12.5 pixels between « > » and the middle of the gap above
-  // « Commencer », and a square on its left, that middle kept; a pixel to
-  // spare wherever there is room.
-  assert.deepEqual(areas[3], [{ x: 312, y: 210, w: 25, h: 12.5 }, { x: 287, y: 197.5, w: 25, h: 25 }]);
-  // The others as they were: one box each.
-  assert.deepEqual(areas[2], [{ x: 312, y: 185, w: 25, h: 25 }]);
-  assert.equal(areas[0], null);
-});
-
-test("every area holds a least square and none overlaps, whatever the order", function () {
+test("no area covers a button or a point nearer another button, whatever the order", function () {
   const layouts = [
     PHONE,
-    { width: PHONE.width, height: PHONE.height, boxes: PHONE.boxes.slice().reverse() },
+    { width: PHONE.width, height: PHONE.height, names: PHONE.names.slice().reverse(),
+      boxes: PHONE.boxes.slice().reverse() },
+    MENU,
     // A column of three small buttons touching one another, with room on either side.
-    { width: 100, height: 100, boxes: [{ x: 40, y: 40, w: 16, h: 10 }, { x: 40, y: 50, w: 16, h: 10 },
-                                      { x: 40, y: 60, w: 16, h: 10 }] },
-    // A row of small buttons touching: squares above and below.
-    { width: 200, height: 100, boxes: [{ x: 50, y: 45, w: 10, h: 10 }, { x: 60, y: 45, w: 10, h: 10 },
-                                      { x: 70, y: 45, w: 10, h: 10 }, { x: 80, y: 45, w: 10, h: 10 }] },
-    // The menu: its two buttons 2 pixels apart, its small close button.
-    { width: 226, height: 101, boxes: [{ x: 4, y: 49, w: 136, h: 23 }, { x: 4, y: 74, w: 161, h: 21 },
-                                      { x: 215, y: 1, w: 10, h: 9 }] },
+    { width: 100, height: 100, names: ["top", "middle", "bottom"],
+      boxes: [{ x: 40, y: 40, w: 16, h: 10 }, { x: 40, y: 50, w: 16, h: 10 }, { x: 40, y: 60, w: 16, h: 10 }] },
+    // Small buttons a diagonal apart.
+    { width: 100, height: 100, names: ["one", "two", "three"],
+      boxes: [{ x: 10, y: 10, w: 12, h: 12 }, { x: 27, y: 29, w: 12, h: 12 }, { x: 45, y: 20, w: 30, h: 30 }] },
   ];
-  for (const layout of layouts) checkAreas(layout.boxes, layout.width, layout.height, 24);
+  for (const layout of layouts) checkAreas(layout);
 });
 
-test("with no room beside it, a squeezed button keeps the room it has", function () {
-  // Between two large buttons in a window as narrow as it.
-  const boxes = [{ x: 0, y: 0, w: 20, h: 30 }, { x: 0, y: 30, w: 20, h: 10 }, { x: 0, y: 40, w: 20, h: 30 }];
-  assert.deepEqual(tapAreas(boxes, 24, 20, 70)[1], [{ x: 0, y: 30, w: 20, h: 10 }]);
-});
-
-test("an area's outline: its boxes round the button's hole, from its corner", function () {
-  const area = [{ x: 313, y: 210, w: 24, h: 12.5 }, { x: 289, y: 198.5, w: 24, h: 24 }];
-  const around = reach.around(area);
-  assert.deepEqual(around, { x: 289, y: 198.5, w: 48, h: 24 });
-  assert.equal(reach.outline(area, { x: 318, y: 210, w: 16, h: 10 }, around),
-               'path(evenodd, "M24 11.5H48V24H24ZM0 0H24V24H0ZM29 11.5H45V21.5H29Z")');
+test("a squeezed button keeps all the room its neighbours leave it", function () {
+  const areas = checkAreas(PHONE);
+  // « >> »: from the line it shares with « > » down to the last whole pixel
+  // above the middle of the gap over « Commencer », and to the window's right edge.
+  const whole = reach.around(areas[3]);
+  assert.deepEqual([whole.y, whole.y + whole.h, whole.x + whole.w], [210, 222, 337]);
+  // On its middle row it reaches left to where « Commencer » is as near.
+  const row = areas[3].filter(function (r) { return holds(r, r.x, 215.25) || (r.y <= 215.25 && 215.25 < r.y + r.h); });
+  assert.equal(Math.min.apply(null, row.map(function (r) { return r.x; })), 309);
+  // « Commencer » is large enough: no area.
+  assert.equal(areas[0], null);
 });
