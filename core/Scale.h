@@ -42,6 +42,9 @@ Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripT
 // whole viewport, does not. A pinch moves one step each time the fingers'
 // spread grows by the step's ratio, and one back each time it shrinks by it.
 enum class Magnify { In, Out, Reset };
+// The page's script gets these four through web/Dom.h: its builder
+// (web/page_constants.py) reads each as written, so each stays a plain whole
+// number; an expression stops the page's build.
 constexpr int MagnifyStepPercent = 25;
 constexpr int MagnifyFitPercent = 100;
 constexpr int MagnifyLeastPercent = 50;
