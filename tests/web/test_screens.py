@@ -75,6 +75,7 @@ def grid_lines(page, scale, visible=None):
     return widths
 
 
+@pytest.mark.quiet_seconds(35)
 @pytest.mark.parametrize("size", VIEWPORTS, ids=["%dx%d" % s for s in VIEWPORTS])
 def test_every_window_fits_the_screen(open_page, size):
     width, height = size
