@@ -18,6 +18,17 @@
 #include <vector>
 
 namespace bremora {
+
+// A focus mark as a failure shows it, found by GoogleTest where the type is.
+void PrintTo(const FocusMark& mark, std::ostream* os) {
+    *os << (mark.line == FocusMarkLine::Dotted ? "dotted" : "solid") << ", inset " << mark.inset << ", width "
+        << mark.width << ", ";
+    if (mark.systemHighlight)
+        *os << "the system's highlight";
+    else
+        *os << "rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue << ")";
+}
+
 namespace {
 
 const Rgb black{0, 0, 0};
@@ -273,6 +284,41 @@ TEST(FittingFontSize, NeverShrinksTextBelowThreeQuartersOfItsSize) {
               12);
     EXPECT_EQ(tried, (std::vector<int>{12, 11, 10, 9}));
 }
+
+// The least size is three quarters of the layout's, rounded up: a caption
+// never shrinks below three quarters of its size, and never stops short of it.
+struct LeastSizeCase {
+    const char* name;
+    int size;
+    int least;
+
+    friend void PrintTo(const LeastSizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FittingFontSizeLeast : public ::testing::TestWithParam<LeastSizeCase> {};
+
+TEST_P(FittingFontSizeLeast, IsThreeQuartersRoundedUp) {
+    const LeastSizeCase& c = GetParam();
+    const int least = c.least;
+    EXPECT_EQ(fittingFontSize(c.size, [least](int size) { return size <= least; }), c.least)
+        << "fits from " << c.least << " down";
+    EXPECT_EQ(fittingFontSize(c.size, [least](int size) { return size < least; }), c.size)
+        << "fits only below " << c.least;
+}
+
+const LeastSizeCase leastSizeCases[] = {
+    {"ThreeQuartersOf8Is6", 8, 6},
+    {"ThreeQuartersOf10Is7Point5Up", 10, 8},
+    {"ThreeQuartersOf11Is8Point25Up", 11, 9},
+    {"ThreeQuartersOf13Is9Point75Up", 13, 10},
+    {"ThreeQuartersOf16Is12", 16, 12},
+    {"ThreeQuartersOf25Is18Point75Up", 25, 19},
+    {"ThreeQuartersOf2Is1Point5Up", 2, 2},
+    {"OnePixelStaysOne", 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FittingFontSizeLeast, ::testing::ValuesIn(leastSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bremora

@@ -117,6 +117,8 @@ struct StepsCase {
     const char* name;
     double fitted;
     std::vector<double> scales; // at 100, 125, ... 300 %
+
+    friend void PrintTo(const StepsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MagnifiedScaleTest : public ::testing::TestWithParam<StepsCase> {};
