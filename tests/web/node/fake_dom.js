@@ -86,6 +86,12 @@ class FakeElement extends Listeners {
     });
     this.innerHTML = "";
     this.open = false;
+    // Nothing scrolls unless a test gives an element room; `computed` holds
+    // what getComputedStyle tells of it (overflowX).
+    this.scrollWidth = 0;
+    this.clientWidth = 0;
+    this.scrollLeft = 0;
+    this.computed = {};
   }
   get isConnected() {
     let e = this;
@@ -166,6 +172,7 @@ class FakeDocument extends Listeners {
     this.documentElement = new FakeElement(this, "html");
     this.body = new FakeElement(this, "body");
     this.documentElement.appendChild(this.body);
+    this.scrollingElement = this.documentElement;
     this.activeElement = this.body;
     this.topLayer = [];
     this.fullscreenElement = null;
@@ -236,8 +243,11 @@ function loadPage(modules, options) {
     requestAnimationFrame: function (fn) { frames.push(fn); return frames.length; },
     setTimeout: setTimeout, clearTimeout: clearTimeout, Promise: Promise,
     BremoraAssets: { pictures: {}, dense: {}, redrawn: [], fonts: [] },
-    getComputedStyle: function () { return { overflowX: "visible" }; },
+    getComputedStyle: function (e) { return Object.assign({ overflowX: "visible" }, e && e.computed); },
+    Element: FakeElement,
   };
+  // The screen's density as the page opens (`density`), which a test may change after.
+  if (options && options.density) window.devicePixelRatio = options.density;
   if (modal) context.HTMLDialogElement = function HTMLDialogElement() {};
   if (modal) context.HTMLDialogElement.prototype.showModal = function () {};
   context.window.document = document;
