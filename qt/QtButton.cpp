@@ -13,7 +13,6 @@
 #include "QtToolkit.h"
 #include "Scale.h"
 
-#include <QApplication>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -109,8 +108,7 @@ void QtButton::drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour
     const ContrastPreference contrast =
         toolkit().highContrast() ? ContrastPreference::High : ContrastPreference::Ordinary;
     const FocusMark mark = focusMarkFor(contrast, 1, {drawn.red(), drawn.green(), drawn.blue()});
-    const QColor colour = mark.systemHighlight ? QApplication::palette().color(QPalette::Highlight)
-                                               : QColor(mark.colour.red, mark.colour.green, mark.colour.blue);
+    const QColor colour(mark.colour.red, mark.colour.green, mark.colour.blue);
     if (mark.line == FocusMarkLine::Solid) {
         // Counted in lines: the box puts each line on whole screen pixels.
         for (int ring = mark.inset; ring < mark.inset + mark.width; ++ring)

@@ -22,11 +22,7 @@ namespace bremora {
 // A focus mark as a failure shows it, found by GoogleTest where the type is.
 void PrintTo(const FocusMark& mark, std::ostream* os) {
     *os << (mark.line == FocusMarkLine::Dotted ? "dotted" : "solid") << ", inset " << mark.inset << ", width "
-        << mark.width << ", ";
-    if (mark.systemHighlight)
-        *os << "the system's highlight";
-    else
-        *os << "rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue << ")";
+        << mark.width << ", rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue << ")";
 }
 
 namespace {
@@ -61,32 +57,27 @@ const FocusMarkCase focusMarkCases[] = {
      ContrastPreference::Ordinary,
      1,
      darkFace,
-     {FocusMarkLine::Dotted, 3, 1, false, black}},
+     {FocusMarkLine::Dotted, 3, 1, black}},
     {"OrdinaryGrowsWithTheZoomInWholeLines",
      ContrastPreference::Ordinary,
      3,
      lightFace,
-     {FocusMarkLine::Dotted, 9, 3, false, black}},
+     {FocusMarkLine::Dotted, 9, 3, black}},
     {"HighContrastIsSolidAndBlackOnALightFace",
      ContrastPreference::High,
      1,
      lightFace,
-     {FocusMarkLine::Solid, 3, 2, false, black}},
+     {FocusMarkLine::Solid, 3, 2, black}},
     {"HighContrastIsWhiteOnADarkFace",
      ContrastPreference::High,
      1,
      darkFace,
-     {FocusMarkLine::Solid, 3, 2, false, white}},
+     {FocusMarkLine::Solid, 3, 2, white}},
     {"HighContrastGrowsWithTheZoomInWholeLines",
      ContrastPreference::High,
      2,
      lightFace,
-     {FocusMarkLine::Solid, 6, 4, false, black}},
-    {"ForcedColoursTakeTheSystemHighlightAtTheHighContrastWidth",
-     ContrastPreference::Forced,
-     1,
-     lightFace,
-     {FocusMarkLine::Solid, 3, 2, true, black}},
+     {FocusMarkLine::Solid, 6, 4, black}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FocusMarks, ::testing::ValuesIn(focusMarkCases),
@@ -94,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FocusMarks, ::testing::ValuesIn(focusMarkCases),
 
 TEST(FocusMark, LeavesALineOfFaceOnBothSidesAndTheCaptionBoxStartsWhereItDoes) {
     for (ContrastPreference contrast :
-         {ContrastPreference::Ordinary, ContrastPreference::High, ContrastPreference::Forced}) {
+         {ContrastPreference::Ordinary, ContrastPreference::High}) {
         for (int line : {1, 2, 3}) {
             const FocusMark mark = focusMarkFor(contrast, line, lightFace);
             // The bevel is two lines: one line of face between it and the mark.
@@ -108,8 +99,7 @@ TEST(FocusMark, LeavesALineOfFaceOnBothSidesAndTheCaptionBoxStartsWhereItDoes) {
 
 TEST(FocusMark, HighContrastIsNeverThinnerThanTwoPixels) {
     // The least a mark must cover for pupils who need the contrast.
-    for (ContrastPreference contrast : {ContrastPreference::High, ContrastPreference::Forced})
-        EXPECT_GE(focusMarkFor(contrast, 1, lightFace).width, 2);
+    EXPECT_GE(focusMarkFor(ContrastPreference::High, 1, lightFace).width, 2);
 }
 
 struct CaptionBoxCase {
