@@ -12,31 +12,15 @@ fonts."""
 
 import importlib.util
 import os
-import time
 
 import pytest
 from PIL import Image
 
 import scale_screenshots
-from bremora_e2e import Failure, Program
+from bremora_e2e import Program
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DOCS = os.path.join(ROOT, "docs")
-
-
-def settled(program, name, window, timeout=20.0):
-    """The window's client area once two screenshots in a row agree: painted,
-    and no longer changing."""
-    deadline = time.monotonic() + timeout
-    previous = program.screenshot(name, window)
-    while True:
-        time.sleep(0.3)
-        shot = program.screenshot(name, window)
-        if shot.tobytes() == previous.tobytes() and shot.size == previous.size:
-            return shot
-        if time.monotonic() > deadline:
-            raise Failure(f"{name} never stopped changing")
-        previous = shot
 
 
 def assert_same_picture(shot, committed, program, name):
@@ -77,23 +61,25 @@ def start(request, screen):
 def test_the_readmes_menu(start):
     program = start(1)
     menu = program.window("Form3")
-    assert_same_picture(settled(program, "readme-menu", menu), os.path.join(DOCS, "menu.png"), program, "the menu")
+    assert_same_picture(program.settled_screenshot("readme-menu", menu), os.path.join(DOCS, "menu.png"), program,
+                        "the menu")
 
 
-@pytest.mark.parametrize("scale", scale_screenshots.SCALES, ids=["%d" % round(s * 100) for s in scale_screenshots.SCALES])
+@pytest.mark.parametrize("scale", scale_screenshots.SCALES,
+                         ids=["%d" % round(s * 100) for s in scale_screenshots.SCALES])
 def test_every_window_at_each_screen_scale(start, scale):
     """As tests/e2e/scale_screenshots.py takes them: the menu, document 1
     with its serum bank open, document 2 at the end of a two-injection run."""
     name = f"scale-{round(scale * 100)}"
     program = start(scale)
     menu = program.window("Form3")
-    assert_same_picture(settled(program, name + "-menu", menu), os.path.join(DOCS, name + "-menu.png"),
+    assert_same_picture(program.settled_screenshot(name + "-menu", menu), os.path.join(DOCS, name + "-menu.png"),
                         program, "the menu")
 
     scale_screenshots.click(program, menu, scale, scale_screenshots.COMMAND1)
     document = program.window(scale_screenshots.DOCUMENT1)
     scale_screenshots.click(program, document, scale, scale_screenshots.CMDSERUM)
-    assert_same_picture(settled(program, name + "-document1", document),
+    assert_same_picture(program.settled_screenshot(name + "-document1", document),
                         os.path.join(DOCS, name + "-document1.png"), program, "document 1")
     program.key(document, "Escape")
     program.window_gone(scale_screenshots.DOCUMENT1)
@@ -104,7 +90,7 @@ def test_every_window_at_each_screen_scale(start, scale):
         scale_screenshots.click(program, document, scale, scale_screenshots.DOC2[button])
     shot = program.screenshot_when(name + "-document2", document, lambda s: scale_screenshots.finished(s, scale), 60)
     assert scale_screenshots.finished(shot, scale), "the run did not finish"
-    assert_same_picture(settled(program, name + "-document2", document),
+    assert_same_picture(program.settled_screenshot(name + "-document2", document),
                         os.path.join(DOCS, name + "-document2.png"), program, "document 2")
 
 
@@ -121,7 +107,7 @@ def test_the_guides_menu(start, tmp_path):
     guide = guide_screenshots()
     program = start(guide.SCALE)
     menu = program.window(guide.MENU)
-    settled(program, "guide-menu", menu)
+    program.settled_screenshot("guide-menu", menu)
     guide.Shooter(None, str(tmp_path)).keep(program, menu, "menu")
     assert_same_picture(Image.open(tmp_path / "menu.png"), os.path.join(ROOT, "guide", "screens", "menu.png"),
                         program, "the guide's menu")
