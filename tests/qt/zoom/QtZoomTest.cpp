@@ -61,10 +61,7 @@ class QtZoomTest : public QObject, protected QtFixture {
 
     void init() {
         newToolkit();
-        QVERIFY(startProgram());
-        menuWindow = toolkit->windowOf(application->menu());
-        QApplication::setActiveWindow(menuWindow);
-        QVERIFY(QTest::qWaitForWindowActive(menuWindow));
+        QVERIFY(startWithTheMenuActive());
     }
 
     void cleanup() { tearDown(); }
@@ -188,7 +185,6 @@ class QtZoomTest : public QObject, protected QtFixture {
         return control.layoutRow().fontUsed().points * 96.0 / 72.0;
     }
 
-    QtFormWindow* menuWindow = nullptr;
 };
 
 QTEST_MAIN(QtZoomTest)
