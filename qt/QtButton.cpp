@@ -13,10 +13,8 @@
 #include "QtToolkit.h"
 #include "Scale.h"
 
-
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QTransform>
 
 #include <cmath>

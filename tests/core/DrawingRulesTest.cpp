@@ -22,7 +22,8 @@ namespace bremora {
 // A focus mark as a failure shows it, found by GoogleTest where the type is.
 void PrintTo(const FocusMark& mark, std::ostream* os) {
     *os << (mark.line == FocusMarkLine::Dotted ? "dotted" : "solid") << ", inset " << mark.inset << ", width "
-        << mark.width << ", rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue << ")";
+        << mark.width << ", rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue
+        << ")";
 }
 
 namespace {
@@ -84,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FocusMarks, ::testing::ValuesIn(focusMarkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FocusMark, LeavesALineOfFaceOnBothSidesAndTheCaptionBoxStartsWhereItDoes) {
-    for (ContrastPreference contrast :
-         {ContrastPreference::Ordinary, ContrastPreference::High}) {
+    for (ContrastPreference contrast : {ContrastPreference::Ordinary, ContrastPreference::High}) {
         for (int line : {1, 2, 3}) {
             const FocusMark mark = focusMarkFor(contrast, line, lightFace);
             // The bevel is two lines: one line of face between it and the mark.

@@ -42,7 +42,7 @@ struct ExpectedRow {
     bool paintedFace = false; // button Style 1: its face in its BackColor
     bool filled = false;      // shape BackStyle 1
     bool outlined = true;     // shape BorderStyle other than 0
-    int interval = 0;       // timer, milliseconds
+    int interval = 0;         // timer, milliseconds
     // The picture it holds at load, in pixels; 0 × 0 for none.
     int pictureWidth = 0, pictureHeight = 0;
 

@@ -184,7 +184,6 @@ class QtZoomTest : public QObject, protected QtFixture {
     static double qtFontPixels(const Control& control) {
         return control.layoutRow().fontUsed().points * 96.0 / 72.0;
     }
-
 };
 
 QTEST_MAIN(QtZoomTest)
