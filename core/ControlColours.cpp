@@ -71,7 +71,7 @@ Rgb focusMarkOn(Rgb background) {
 }
 
 Colour buttonFaceOf(const Control& button) {
-    return button.layoutRow().facePainted ? button.BackColor.get() : ButtonFace;
+    return button.layoutRow().hasPaintedFace ? button.BackColor.get() : ButtonFace;
 }
 
 } // namespace bremora

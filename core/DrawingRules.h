@@ -12,6 +12,9 @@ namespace bremora {
 // make_page.py copies the constants of this namespace into the page's script
 // (as `Drawing`) and into its styles (as custom properties such as
 // --focus-mark-inset-lines), so the page has no numbers of its own for them.
+// It reads each line as written (web/page_constants.py): every line here is
+// `constexpr int Name = <whole number>;`, and anything else stops the page's
+// build.
 namespace drawing {
 // A button's bevel: a light and a dark line on each side.
 constexpr int BevelLines = 2;

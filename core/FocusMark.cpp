@@ -20,7 +20,6 @@ FocusMark focusMarkFor(ContrastPreference contrast, int lineWidth, Rgb face) {
     mark.line = FocusMarkLine::Solid;
     mark.width = drawing::HighContrastFocusMarkLines * lineWidth;
     mark.colour = focusMarkOn(face);
-    mark.systemHighlight = contrast == ContrastPreference::Forced;
     return mark;
 }
 

@@ -7,14 +7,13 @@
 
 namespace bremora {
 
-// What the user asked of the system's colours.
+// What the user asked of the system's colours. Forced colours (the system
+// drawing in its own few colours) only a browser can tell, so the page's
+// styles draw that form alone, in the system's highlight.
 enum class ContrastPreference {
     Ordinary,
     // More contrast, in the program's own colours.
     High,
-    // The system draws in its own few colours (forced colours): the program
-    // cannot know them, so the mark takes the system's highlight.
-    Forced,
 };
 
 enum class FocusMarkLine { Dotted, Solid };
@@ -25,8 +24,6 @@ struct FocusMark {
     // From the button's outer edge to the ring's outer edge, and the ring's width.
     int inset = 0;
     int width = 0;
-    // Drawn in the system's highlight colour rather than in `colour`.
-    bool systemHighlight = false;
     Rgb colour;
 
     bool operator==(const FocusMark&) const = default;

@@ -33,7 +33,8 @@ class Form {
   public:
     // How Show puts a window on the screen: as an ordinary window beside the
     // others, or modally, taking every input until it closes. The numbers are
-    // the window system's own codes for the two styles.
+    // the window system's own codes for the two styles (a handler's Show 1 is
+    // modal), kept so that a handler reads as the lesson wrote it: Show(Modal).
     enum class ShowStyle { Modeless = 0, Modal = 1 };
     static constexpr ShowStyle Modal = ShowStyle::Modal;
 

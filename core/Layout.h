@@ -59,9 +59,10 @@ struct LayoutRow {
     bool shapeFilled = false;
     Alignment alignment = Alignment::Left;
     bool sizedToCaption = false; // label AutoSize: the box follows the caption's size
-    // A graphical button (Style 1): its face painted in its BackColor; a
-    // standard one (Style 0) has the system's button face.
-    bool facePainted = false;
+    // A button with a painted face: its face in its BackColor (its Style
+    // property set to 1 in the window's design); a standard button (Style 0)
+    // has the system's button face.
+    bool hasPaintedFace = false;
     int tabIndex = -1;
     int interval = 0;
     Colour borderColor = Black;
@@ -113,7 +114,7 @@ struct LayoutRow {
         return *this;
     }
     LayoutRow& paintedFace() {
-        facePainted = true;
+        hasPaintedFace = true;
         return *this;
     }
     LayoutRow& filled() {

@@ -12,7 +12,8 @@ namespace bremora {
 // Where a key lies, as far as the magnifying keys care: the last three keys of
 // the top row before Backspace (a US keyboard's "0", "-" and "="), the numeric
 // keypad, elsewhere, or unknown when the toolkit cannot tell. The page's
-// script shares these values.
+// script shares these values, read as written (web/page_constants.py): each
+// member keeps its `= <whole number>`.
 enum class KeyPlace {
     Unknown = 0,
     Elsewhere = 1,

@@ -61,6 +61,13 @@ int magnified(int percent, Magnify key, int leastPercent, int mostPercent) {
     return std::clamp(percent, leastPercent, mostPercent);
 }
 
+int magnifiedOnScreen(int percent, Magnify key, int screenMostPercent) {
+    const int next = magnified(percent, key, MagnifyLeastPercent, MagnifyMostPercent);
+    if (key != Magnify::In)
+        return next;
+    return std::max(percent, std::min(next, screenMostPercent));
+}
+
 double magnifiedScale(double fitted, int percent) {
     const double exact = fitted * percent / 100.0;
     if (exact < 1.0)

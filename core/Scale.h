@@ -42,11 +42,19 @@ Fit fitWindow(ScreenSize window, ScreenSize screen, double margin, double stripT
 // whole viewport, does not. A pinch moves one step each time the fingers'
 // spread grows by the step's ratio, and one back each time it shrinks by it.
 enum class Magnify { In, Out, Reset };
+// The page's script gets these four through web/Dom.h: its builder
+// (web/page_constants.py) reads each as written, so each stays a plain whole
+// number; an expression stops the page's build.
 constexpr int MagnifyStepPercent = 25;
 constexpr int MagnifyFitPercent = 100;
 constexpr int MagnifyLeastPercent = 50;
 constexpr int MagnifyMostPercent = 300;
 int magnified(int percent, Magnify key, int leastPercent, int mostPercent);
+// The desktop's step, where the largest window must fit the screen: In goes
+// no further than `screenMostPercent` (largestFittingPercent), yet never takes
+// down a magnification already past it, since the screen may have shrunk
+// since the pupil chose it; Out and Reset are as anywhere.
+int magnifiedOnScreen(int percent, Magnify key, int screenMostPercent);
 
 // The scale a magnification draws at over a fitted scale: from one screen
 // pixel a picture pixel up, whole quarters of a screen pixel, nearest to the

@@ -10,7 +10,9 @@ namespace bremora {
 class Application;
 
 // The menu window: title, credit line, photograph, and the buttons that open
-// the two documents or end the program.
+// the two documents or end the program. Its name, Form3, is the one the
+// lesson's windows had (the documents are Form1 and Form2), kept in the page
+// and the tests so that they read like the lesson.
 class Form3 : public Form {
   public:
     Form3(Toolkit& toolkit, Application& application);

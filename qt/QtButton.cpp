@@ -13,11 +13,8 @@
 #include "QtToolkit.h"
 #include "Scale.h"
 
-#include <QApplication>
-
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QTransform>
 
 #include <cmath>
@@ -109,8 +106,7 @@ void QtButton::drawFocusMark(QPainter& painter, const WholePixelBox& box, Colour
     const ContrastPreference contrast =
         toolkit().highContrast() ? ContrastPreference::High : ContrastPreference::Ordinary;
     const FocusMark mark = focusMarkFor(contrast, 1, {drawn.red(), drawn.green(), drawn.blue()});
-    const QColor colour = mark.systemHighlight ? QApplication::palette().color(QPalette::Highlight)
-                                               : QColor(mark.colour.red, mark.colour.green, mark.colour.blue);
+    const QColor colour(mark.colour.red, mark.colour.green, mark.colour.blue);
     if (mark.line == FocusMarkLine::Solid) {
         // Counted in lines: the box puts each line on whole screen pixels.
         for (int ring = mark.inset; ring < mark.inset + mark.width; ++ring)

@@ -12,7 +12,7 @@ namespace bremora {
 
 class WholePixelBox;
 
-// A CommandButton: a raised 3-D face, painted in its BackColor when graphical,
+// A CommandButton: a raised 3-D face, painted in its BackColor when it has a painted face,
 // its caption wrapped and centred both ways; a click or Enter/Space on the
 // focused button runs the window's Click handler.
 class QtButton : public QAbstractButton, public QtControlView {

@@ -149,11 +149,7 @@ int QtToolkit::mostPercent() const {
 }
 
 void QtToolkit::magnify(Magnify step) {
-    int percent = magnified(magnifyPercent_, step, MagnifyLeastPercent, MagnifyMostPercent);
-    // Never past the screen; and a magnification already past it (the screen changed)
-    // is not taken down by a key that magnifies.
-    if (step == Magnify::In)
-        percent = std::max(magnifyPercent_, std::min(percent, mostPercent()));
+    const int percent = magnifiedOnScreen(magnifyPercent_, step, mostPercent());
     if (percent == magnifyPercent_ || ended_)
         return;
     magnifyPercent_ = percent;

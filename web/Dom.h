@@ -17,7 +17,11 @@ namespace bremora::dom {
 //
 // The enums and the constants of `page` below are also the page script's:
 // make_page.py copies them into it under the same names, so a value changed
-// here changes on both sides.
+// here changes on both sides. Its reader (page_constants.py) takes each line
+// exactly as written: an enum member is `Name = <whole number>`, a constant
+// `constexpr int Name = <whole number>;` or `= bremora::Name;` naming a core
+// constant that is itself a plain whole number. Anything else stops the
+// page's build with the line it could not read.
 
 // Where a key lies, for the magnify keys: the core's places, by value.
 using KeyPlace = bremora::KeyPlace;

@@ -46,7 +46,8 @@ void WebButton::layCaption() {
 
 void WebButton::colour() {
     const Colour face = buttonFaceOf(control());
-    // The page draws the ordinary mark and the forced-colours one by itself.
+    // The page draws the ordinary mark by itself, and the forced-colours one,
+    // which only the browser can tell, in the system's highlight.
     const FocusMark mark = focusMarkFor(ContrastPreference::High, 1, lightSchemeRgb(face));
     dom::setColours(id(), cssColour(face), cssColour(control().layoutRow().foreColor), cssLighter(face), "",
                     cssRgb(mark.colour));

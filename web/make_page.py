@@ -15,8 +15,7 @@ import pathlib
 import re
 import subprocess
 
-from fontTools import subset
-from fontTools.ttLib import TTFont
+from page_constants import drawing_rules_from, shared_script
 
 # Latin-1 and the typographic signs French uses beyond it: apostrophe and
 # quotes, dashes, ellipsis, the no-break spaces, oe ligatures, euro.
@@ -37,6 +36,11 @@ MIME = {"gif": "image/gif", "jpeg": "image/jpeg", "png": "image/png", "ico": "im
 
 
 def woff2(path: pathlib.Path) -> bytes:
+    # Imported here, so that reading the shared constants needs only the
+    # standard library.
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern"]
@@ -75,55 +79,6 @@ def woff2(path: pathlib.Path) -> bytes:
 MODULES = ["clocks.js", "resample.js", "drawings.js", "reach.js", "measure.js", "windows.js", "boxes.js",
            "captions.js", "pictures.js", "tapareas.js", "spoken.js", "controls.js", "zoom.js", "run.js", "input.js",
            "endings.js", "main.js"]
-
-
-def constants_from(header: str, shared_headers: str) -> str:
-    """The enums of Dom.h and its `page` constants as the script's own
-    constants under the same names: one source for both sides."""
-    lines = []
-    found = re.findall(r"enum class (\w+)(?:\s*:\s*\w+)?\s*\{([^}]*)\};", header)
-    missing = {"Kind", "Role"} - {name for name, _ in found}
-    if missing:
-        raise SystemExit("make_page.py: Dom.h has no enum %s the page's script needs" % ", ".join(sorted(missing)))
-    for name, body in found:
-        members = re.findall(r"(\w+) = (-?\d+)", body)
-        lines.append("const %s = Object.freeze({%s});" % (
-            name, ", ".join("%s: %s" % member for member in members)))
-    # The core's own enums, named in Dom.h by `using Name = bremora::Name;`.
-    for name, shared in re.findall(r"using (\w+) = bremora::(\w+);", header):
-        enum = re.search(r"enum class %s(?:\s*:\s*\w+)?\s*\{([^}]*)\};" % shared, shared_headers)
-        if not enum:
-            raise SystemExit("make_page.py: no enum class %s in the core's headers" % shared)
-        lines.append("const %s = Object.freeze({%s});" % (
-            name, ", ".join("%s: %s" % member for member in re.findall(r"(\w+) = (-?\d+)", enum.group(1)))))
-    block = re.search(r"namespace page \{(.*?)\}\s*//\s*namespace page", header, re.S)
-    if not block:
-        raise SystemExit("make_page.py: Dom.h has no namespace page of constants")
-    members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
-    # Those that are the core's own, by name: their values from the core's headers.
-    for name, shared in re.findall(r"constexpr int (\w+) = bremora::(\w+);", block.group(1)):
-        value = re.search(r"constexpr int %s = (-?\d+);" % shared, shared_headers)
-        if not value:
-            raise SystemExit("make_page.py: no constexpr int %s in the core's headers" % shared)
-        members.append((name, value.group(1)))
-    lines.append("const Page = Object.freeze({%s});" % ", ".join("%s: %s" % m for m in members))
-    return "\n".join(lines) + "\n"
-
-
-def drawing_rules_from(header: str) -> list:
-    """The constants of the core's `drawing` namespace, as (name, value): the
-    measures buttons and frames are drawn by on every toolkit."""
-    block = re.search(r"namespace drawing \{(.*?)\}\s*//\s*namespace drawing", header, re.S)
-    if not block:
-        raise SystemExit("make_page.py: the drawing rules header has no namespace drawing")
-    members = re.findall(r"constexpr int (\w+) = (-?\d+);", block.group(1))
-    if not members:
-        raise SystemExit("make_page.py: the namespace drawing holds no constants")
-    return members
-
-
-def drawing_script(rules: list) -> str:
-    return "const Drawing = Object.freeze({%s});\n" % ", ".join("%s: %s" % m for m in rules)
 
 
 def drawing_style(rules: list) -> str:
@@ -169,12 +124,6 @@ def check_modules(modules: pathlib.Path) -> None:
         raise SystemExit("make_page.py: %s in %s but not in MODULES" % (", ".join(unlisted), modules))
     if missing:
         raise SystemExit("make_page.py: MODULES lists %s, not in %s" % (", ".join(missing), modules))
-
-
-def shared_script(header: pathlib.Path, rules: list, shared: list) -> str:
-    """The constants the page's modules find declared before them."""
-    shared_text = "".join(path.read_text(encoding="utf-8") for path in shared)
-    return constants_from(header.read_text(encoding="utf-8"), shared_text) + drawing_script(rules)
 
 
 def page_script(modules: pathlib.Path, header: pathlib.Path, rules: list, shared: list) -> str:

@@ -18,6 +18,14 @@
 #include <vector>
 
 namespace bremora {
+
+// A focus mark as a failure shows it, found by GoogleTest where the type is.
+void PrintTo(const FocusMark& mark, std::ostream* os) {
+    *os << (mark.line == FocusMarkLine::Dotted ? "dotted" : "solid") << ", inset " << mark.inset << ", width "
+        << mark.width << ", rgb(" << mark.colour.red << ", " << mark.colour.green << ", " << mark.colour.blue
+        << ")";
+}
+
 namespace {
 
 const Rgb black{0, 0, 0};
@@ -50,40 +58,34 @@ const FocusMarkCase focusMarkCases[] = {
      ContrastPreference::Ordinary,
      1,
      darkFace,
-     {FocusMarkLine::Dotted, 3, 1, false, black}},
+     {FocusMarkLine::Dotted, 3, 1, black}},
     {"OrdinaryGrowsWithTheZoomInWholeLines",
      ContrastPreference::Ordinary,
      3,
      lightFace,
-     {FocusMarkLine::Dotted, 9, 3, false, black}},
+     {FocusMarkLine::Dotted, 9, 3, black}},
     {"HighContrastIsSolidAndBlackOnALightFace",
      ContrastPreference::High,
      1,
      lightFace,
-     {FocusMarkLine::Solid, 3, 2, false, black}},
+     {FocusMarkLine::Solid, 3, 2, black}},
     {"HighContrastIsWhiteOnADarkFace",
      ContrastPreference::High,
      1,
      darkFace,
-     {FocusMarkLine::Solid, 3, 2, false, white}},
+     {FocusMarkLine::Solid, 3, 2, white}},
     {"HighContrastGrowsWithTheZoomInWholeLines",
      ContrastPreference::High,
      2,
      lightFace,
-     {FocusMarkLine::Solid, 6, 4, false, black}},
-    {"ForcedColoursTakeTheSystemHighlightAtTheHighContrastWidth",
-     ContrastPreference::Forced,
-     1,
-     lightFace,
-     {FocusMarkLine::Solid, 3, 2, true, black}},
+     {FocusMarkLine::Solid, 6, 4, black}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FocusMarks, ::testing::ValuesIn(focusMarkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FocusMark, LeavesALineOfFaceOnBothSidesAndTheCaptionBoxStartsWhereItDoes) {
-    for (ContrastPreference contrast :
-         {ContrastPreference::Ordinary, ContrastPreference::High, ContrastPreference::Forced}) {
+    for (ContrastPreference contrast : {ContrastPreference::Ordinary, ContrastPreference::High}) {
         for (int line : {1, 2, 3}) {
             const FocusMark mark = focusMarkFor(contrast, line, lightFace);
             // The bevel is two lines: one line of face between it and the mark.
@@ -97,8 +99,7 @@ TEST(FocusMark, LeavesALineOfFaceOnBothSidesAndTheCaptionBoxStartsWhereItDoes) {
 
 TEST(FocusMark, HighContrastIsNeverThinnerThanTwoPixels) {
     // The least a mark must cover for pupils who need the contrast.
-    for (ContrastPreference contrast : {ContrastPreference::High, ContrastPreference::Forced})
-        EXPECT_GE(focusMarkFor(contrast, 1, lightFace).width, 2);
+    EXPECT_GE(focusMarkFor(ContrastPreference::High, 1, lightFace).width, 2);
 }
 
 struct CaptionBoxCase {
@@ -273,6 +274,41 @@ TEST(FittingFontSize, NeverShrinksTextBelowThreeQuartersOfItsSize) {
               12);
     EXPECT_EQ(tried, (std::vector<int>{12, 11, 10, 9}));
 }
+
+// The least size is three quarters of the layout's, rounded up: a caption
+// never shrinks below three quarters of its size, and never stops short of it.
+struct LeastSizeCase {
+    const char* name;
+    int size;
+    int least;
+
+    friend void PrintTo(const LeastSizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FittingFontSizeLeast : public ::testing::TestWithParam<LeastSizeCase> {};
+
+TEST_P(FittingFontSizeLeast, IsThreeQuartersRoundedUp) {
+    const LeastSizeCase& c = GetParam();
+    const int least = c.least;
+    EXPECT_EQ(fittingFontSize(c.size, [least](int size) { return size <= least; }), c.least)
+        << "fits from " << c.least << " down";
+    EXPECT_EQ(fittingFontSize(c.size, [least](int size) { return size < least; }), c.size)
+        << "fits only below " << c.least;
+}
+
+const LeastSizeCase leastSizeCases[] = {
+    {"ThreeQuartersOf8Is6", 8, 6},
+    {"ThreeQuartersOf10Is7Point5Up", 10, 8},
+    {"ThreeQuartersOf11Is8Point25Up", 11, 9},
+    {"ThreeQuartersOf13Is9Point75Up", 13, 10},
+    {"ThreeQuartersOf16Is12", 16, 12},
+    {"ThreeQuartersOf25Is18Point75Up", 25, 19},
+    {"ThreeQuartersOf2Is1Point5Up", 2, 2},
+    {"OnePixelStaysOne", 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FittingFontSizeLeast, ::testing::ValuesIn(leastSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace bremora

@@ -51,6 +51,8 @@ struct ReductionCase {
     const char* name;
     int density;  // screen pixels a picture pixel in the drawing reduced
     double ratio; // screen pixels a picture pixel wanted
+
+    friend void PrintTo(const ReductionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReductionTest : public ::testing::TestWithParam<ReductionCase> {};

@@ -112,11 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
                       MagnifyCase{"reset_from_below_the_fit", 50, Magnify::Reset, MagnifyLeastPercent, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The desktop's steps, where the largest window must fit the screen.
+struct OnScreenCase {
+    const char* name;
+    int from;
+    Magnify key;
+    int screenMost;
+    int to;
+
+    friend void PrintTo(const OnScreenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MagnifyOnScreenTest : public ::testing::TestWithParam<OnScreenCase> {};
+
+TEST_P(MagnifyOnScreenTest, StopsAtTheScreenAndKeepsWhatIsPastIt) {
+    const OnScreenCase& c = GetParam();
+    EXPECT_EQ(magnifiedOnScreen(c.from, c.key, c.screenMost), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MagnifyOnScreenTest,
+    ::testing::Values(OnScreenCase{"in_within_the_screen", 100, Magnify::In, 200, 125},
+                      OnScreenCase{"in_stops_where_the_screen_does", 200, Magnify::In, 200, 200},
+                      OnScreenCase{"in_stops_below_the_most_on_a_small_screen", 150, Magnify::In, 150, 150},
+                      // The screen shrank while magnified: a key that magnifies takes nothing away.
+                      OnScreenCase{"screen_shrank_in_keeps_the_magnification", 200, Magnify::In, 125, 200},
+                      OnScreenCase{"screen_shrank_out_still_reduces", 200, Magnify::Out, 125, 175},
+                      OnScreenCase{"screen_shrank_reset_goes_to_the_fit", 200, Magnify::Reset, 125, 100},
+                      OnScreenCase{"screen_too_small_for_the_fit_in_keeps_it", 100, Magnify::In, 75, 100},
+                      OnScreenCase{"out_below_the_fit_to_the_least", 75, Magnify::Out, 200, 50},
+                      OnScreenCase{"in_on_a_large_screen_stops_at_the_most", 300, Magnify::In, 300, 300}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every step a pupil reaches over the fits that common screens give.
 struct StepsCase {
     const char* name;
     double fitted;
     std::vector<double> scales; // at 100, 125, ... 300 %
+
+    friend void PrintTo(const StepsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MagnifiedScaleTest : public ::testing::TestWithParam<StepsCase> {};

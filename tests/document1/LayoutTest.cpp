@@ -47,9 +47,9 @@ constexpr int SyringeW = 115, SyringeH = 176;
 const ExpectedRow rows[] = {
     // On the window: the top row of buttons, the three panels on one area, and
     // the picture store below the client area.
-    {.name = "cmdmaladie", .kind = Button, .caption = "Banque de culture de micro-organismes", .left = 0, .top = 0, .width = 2850, .height = 700, .tab = 6, .back = Lavender, .font = TopRow, .graphical = true},
-    {.name = "cmdserum", .kind = Button, .caption = "Banque de sérums", .left = 2850, .top = 0, .width = 2850, .height = 700, .tab = 4, .back = Lavender, .font = TopRow, .graphical = true},
-    {.name = "cmdexp", .kind = Button, .caption = "Lancer une manipulation", .left = 5940, .top = 0, .width = 2850, .height = 700, .tab = 5, .back = Lavender, .font = TopRow, .graphical = true},
+    {.name = "cmdmaladie", .kind = Button, .caption = "Banque de culture de micro-organismes", .left = 0, .top = 0, .width = 2850, .height = 700, .tab = 6, .back = Lavender, .font = TopRow, .paintedFace = true},
+    {.name = "cmdserum", .kind = Button, .caption = "Banque de sérums", .left = 2850, .top = 0, .width = 2850, .height = 700, .tab = 4, .back = Lavender, .font = TopRow, .paintedFace = true},
+    {.name = "cmdexp", .kind = Button, .caption = "Lancer une manipulation", .left = 5940, .top = 0, .width = 2850, .height = 700, .tab = 5, .back = Lavender, .font = TopRow, .paintedFace = true},
     {.name = "Frmserum", .kind = Frame, .caption = "Banque de sérums", .left = 555, .top = 735, .width = 7455, .height = 5880, .tab = 0, .visible = false, .back = LightGrey, .font = Panel},
     {.name = "frmmaladie", .kind = Frame, .caption = "Banque de culture de micro-organismes", .left = 555, .top = 735, .width = 7380, .height = 5805, .tab = 7, .visible = false, .back = LightGrey, .font = Panel},
     {.name = "Frmexp", .kind = Frame, .caption = "Manipulation", .left = 150, .top = 735, .width = 8535, .height = 5025, .tab = 3, .visible = false, .back = LightGrey, .font = Panel},
@@ -58,31 +58,31 @@ const ExpectedRow rows[] = {
     // Serum bank, columns 1, 2, 3, 0 from the left.
     {.name = "lblinject", .index = 1, .in = "Frmserum", .caption = "Animal guéri de la diphtérie", .left = 135, .top = 540, .width = 1455, .height = 555, .tab = 10, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 1, .in = "Frmserum", .kind = Image, .left = 480, .top = 1140, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 1, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 270, .top = 5160, .width = 1000, .height = 495, .tab = 1, .back = 0x00C0C000, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 1, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 270, .top = 5160, .width = 1000, .height = 495, .tab = 1, .back = 0x00C0C000, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 2, .in = "Frmserum", .caption = "Animal guéri du tétanos", .left = 1635, .top = 540, .width = 1620, .height = 540, .tab = 18, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 2, .in = "Frmserum", .kind = Image, .left = 2040, .top = 1140, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 2, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 1830, .top = 5160, .width = 1000, .height = 495, .tab = 2, .back = 0x000080FF, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 2, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 1830, .top = 5160, .width = 1000, .height = 495, .tab = 2, .back = 0x000080FF, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 3, .in = "Frmserum", .caption = "Animal guéri de la tuberculose", .left = 3345, .top = 540, .width = 1620, .height = 540, .tab = 29, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 3, .in = "Frmserum", .kind = Image, .left = 3750, .top = 1140, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 3, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 3540, .top = 5160, .width = 1000, .height = 495, .tab = 28, .back = 0x00FF0000, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 3, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 3540, .top = 5160, .width = 1000, .height = 495, .tab = 28, .back = 0x00FF0000, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 0, .in = "Frmserum", .caption = "Animal n'ayant jamais été malade", .left = 5550, .top = 540, .width = 1785, .height = 600, .tab = 9, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 0, .in = "Frmserum", .kind = Image, .left = 6180, .top = 1140, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 0, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 5940, .top = 5160, .width = 1000, .height = 495, .tab = 8, .back = 0x00C0C0C0, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 0, .in = "Frmserum", .kind = Button, .caption = "Utiliser", .left = 5940, .top = 5160, .width = 1000, .height = 495, .tab = 8, .back = 0x00C0C0C0, .font = Bank, .paintedFace = true},
 
     // Culture bank, columns 5, 6, 7, 4 from the left; "sans maladie" has no
     // colour of its own.
     {.name = "lblinject", .index = 5, .in = "frmmaladie", .caption = "Bacille diphtérique", .left = 135, .top = 435, .width = 1455, .height = 465, .tab = 20, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 5, .in = "frmmaladie", .kind = Image, .left = 510, .top = 915, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 5, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 150, .top = 4980, .width = 1440, .height = 540, .tab = 16, .back = 0x00008080, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 5, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 150, .top = 4980, .width = 1440, .height = 540, .tab = 16, .back = 0x00008080, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 6, .in = "frmmaladie", .caption = "Bacille tétanique", .left = 1785, .top = 435, .width = 1455, .height = 465, .tab = 21, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 6, .in = "frmmaladie", .kind = Image, .left = 2175, .top = 915, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 6, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 1815, .top = 4980, .width = 1440, .height = 540, .tab = 17, .back = 0x000000C0, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 6, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 1815, .top = 4980, .width = 1440, .height = 540, .tab = 17, .back = 0x000000C0, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 7, .in = "frmmaladie", .caption = "Bacille tuberculeux", .left = 3540, .top = 435, .width = 1455, .height = 465, .tab = 31, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 7, .in = "frmmaladie", .kind = Image, .left = 3930, .top = 915, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 7, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 3570, .top = 4980, .width = 1440, .height = 540, .tab = 30, .back = 0x00800080, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 7, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 3570, .top = 4980, .width = 1440, .height = 540, .tab = 30, .back = 0x00800080, .font = Bank, .paintedFace = true},
     {.name = "lblinject", .index = 4, .in = "frmmaladie", .caption = "sans maladie", .left = 5700, .top = 615, .width = 1455, .height = 285, .tab = 19, .font = Bank, .transparent = true, .centred = true},
     {.name = "Tube", .index = 4, .in = "frmmaladie", .kind = Image, .left = 6150, .top = 915, .width = 675, .height = 3930, .pictureWidth = TubeW, .pictureHeight = TubeH},
-    {.name = "cmdtub", .index = 4, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 5700, .top = 4980, .width = 1440, .height = 540, .tab = 15, .font = Bank, .graphical = true},
+    {.name = "cmdtub", .index = 4, .in = "frmmaladie", .kind = Button, .caption = "Utiliser", .left = 5700, .top = 4980, .width = 1440, .height = 540, .tab = 15, .font = Bank, .paintedFace = true},
 
     // Experiment panel.
     {.name = "Timer1", .in = "Frmexp", .kind = Timer, .enabled = false, .interval = 1000},

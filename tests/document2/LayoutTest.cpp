@@ -88,7 +88,7 @@ TEST_P(Document2LayoutRow, LoadsAsLaidOut) {
     EXPECT_EQ(c.layoutRow().sizedToCaption, row.autoSize);
     EXPECT_EQ(c.container(), nullptr);
     if (row.kind == Button) {
-        EXPECT_TRUE(c.layoutRow().facePainted);
+        EXPECT_TRUE(c.layoutRow().hasPaintedFace);
     }
     if (row.kind == Image) {
         // A picture control is its picture's size at 15 twips a pixel.

@@ -175,6 +175,21 @@ class Program:
             image.save(path)
         return image
 
+    def settled_screenshot(self, name, window, timeout=20.0):
+        """The window's client area once two screenshots in a row agree:
+        painted, its focus mark shown, no longer changing. A picture kept for
+        the documentation is taken so, and so is the one that checks it."""
+        deadline = time.monotonic() + timeout
+        previous = self.screenshot(name, window)
+        while True:
+            time.sleep(0.3)
+            shot = self.screenshot(name, window)
+            if shot.size == previous.size and shot.tobytes() == previous.tobytes():
+                return shot
+            if time.monotonic() > deadline:
+                raise Failure(f"{name} never stopped changing")
+            previous = shot
+
     def screenshot_when(self, name, window, condition, timeout=30.0):
         """Screenshots until one satisfies condition(shot), or the timeout
         passes; returns the last. A click or a key reaches the program and is

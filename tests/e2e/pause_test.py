@@ -85,7 +85,7 @@ def layout(screen):
 def test_pause_one_day_resume_and_copy(way, layout, program):
     keys, menu_key = WAYS[way]
     layout(keys)
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     program.click_twips(menu, *COMMAND2)
     document = program.window(TITLE)
     program.click_twips(document, *CMDGO)

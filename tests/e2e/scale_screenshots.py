@@ -40,13 +40,12 @@ def pictures(binary, out, scale):
     program = Program(binary, env={"QT_SCALE_FACTOR": str(scale)})
     try:
         menu = program.window("Bremora")
-        program.screenshot(name + "-menu", menu).save(os.path.join(out, name + "-menu.png"))
+        program.settled_screenshot(name + "-menu", menu).save(os.path.join(out, name + "-menu.png"))
 
         click(program, menu, scale, COMMAND1)
         document = program.window(DOCUMENT1)
         click(program, document, scale, CMDSERUM)
-        time.sleep(0.3)
-        program.screenshot(name + "-document1", document).save(os.path.join(out, name + "-document1.png"))
+        program.settled_screenshot(name + "-document1", document).save(os.path.join(out, name + "-document1.png"))
         program.key(document, "Escape")
         program.window_gone(DOCUMENT1)
 
@@ -59,7 +58,7 @@ def pictures(binary, out, scale):
             if time.monotonic() > deadline:
                 raise SystemExit(f"{name}: the run did not finish")
             time.sleep(0.5)
-        program.screenshot(name + "-document2", document).save(os.path.join(out, name + "-document2.png"))
+        program.settled_screenshot(name + "-document2", document).save(os.path.join(out, name + "-document2.png"))
     finally:
         _, err = program.stop()
         if program.process.returncode not in (0, -9):

@@ -33,9 +33,9 @@ const ExpectedRow rows[] = {
     // The credit line is the program's own: any one short line.
     {.name = "Label2", .kind = Label, .caption = nullptr, .left = 195, .top = 495, .width = 585, .height = 195, .tab = 4, .fore = DarkRed, .transparent = true, .autoSize = true},
     {.name = "Image1", .kind = Image, .left = 3090, .top = 120, .width = 3300, .height = 2685, .pictureWidth = 220, .pictureHeight = 179},
-    {.name = "Command1", .kind = Button, .caption = "document 1  -  injecter divers serums et agents pathogènes       ", .left = 105, .top = 1425, .width = 3930, .height = 660, .tab = 0, .back = LightBlue, .graphical = true},
-    {.name = "Command2", .kind = Button, .caption = "document 2  -  faire 2 injections séparés dans le temps          ", .left = 105, .top = 2145, .width = 4650, .height = 600, .tab = 1, .back = LightBlue, .graphical = true},
-    {.name = "Command3", .kind = Button, .caption = "X", .left = 6210, .top = 30, .width = 270, .height = 255, .tab = 3, .back = LightBlue, .font = {8.25, bold}, .graphical = true},
+    {.name = "Command1", .kind = Button, .caption = "document 1  -  injecter divers serums et agents pathogènes       ", .left = 105, .top = 1425, .width = 3930, .height = 660, .tab = 0, .back = LightBlue, .paintedFace = true},
+    {.name = "Command2", .kind = Button, .caption = "document 2  -  faire 2 injections séparés dans le temps          ", .left = 105, .top = 2145, .width = 4650, .height = 600, .tab = 1, .back = LightBlue, .paintedFace = true},
+    {.name = "Command3", .kind = Button, .caption = "X", .left = 6210, .top = 30, .width = 270, .height = 255, .tab = 3, .back = LightBlue, .font = {8.25, bold}, .paintedFace = true},
 };
 // clang-format on
 

@@ -42,10 +42,7 @@ class QtFocusMarkTest : public QObject, protected QtFixture {
 
     void init() {
         newToolkit();
-        QVERIFY(startProgram());
-        menu = toolkit->windowOf(application->menu());
-        QApplication::setActiveWindow(menu);
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QVERIFY(startWithTheMenuActive());
         button = widgetOf(*toolkit, application->menu().control("Command1"));
         QCOMPARE(QApplication::focusWidget(), button);
     }
@@ -119,7 +116,6 @@ class QtFocusMarkTest : public QObject, protected QtFixture {
     }
 
   private:
-    QWidget* menu = nullptr;
     QWidget* button = nullptr;
 };
 

@@ -149,14 +149,14 @@ class QtLayerTest : public QObject, protected QtFixture {
         QVERIFY2(near(image.pixel(where), QColor(0, 0, 255)), qPrintable(name(image.pixel(where))));
     }
 
-    void graphicalButtonsShowTheirBackColour_data() {
+    void paintedFaceButtonsShowTheirBackColour_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QColor>("face");
         QTest::newRow("rgb value") << "Dessus" << QColor(0, 0, 255);
         QTest::newRow("system button face") << "Systeme" << QApplication::palette().color(QPalette::Button);
         QTest::newRow("white") << "Long" << QColor(255, 255, 255);
     }
-    void graphicalButtonsShowTheirBackColour() {
+    void paintedFaceButtonsShowTheirBackColour() {
         QFETCH(QString, button);
         QFETCH(QColor, face);
         QWidget* widget = widgetOf(*toolkit, form->control(button.toStdString()));

@@ -30,7 +30,6 @@ class QtMenuTest : public QObject, protected QtFixture {
     void init() {
         newToolkit();
         QVERIFY(startProgram());
-        menuWindow = toolkit->windowOf(application->menu());
     }
 
     void cleanup() { tearDown(); }
@@ -148,9 +147,6 @@ class QtMenuTest : public QObject, protected QtFixture {
         QCOMPARE(toolkit->exitCode(), 0);
         QVERIFY(!menuWindow->isVisible());
     }
-
-  private:
-    QtFormWindow* menuWindow = nullptr;
 };
 
 QTEST_MAIN(QtMenuTest)

@@ -32,7 +32,15 @@ void QtFixture::sendReports(Reports where) {
 bool QtFixture::startProgram() {
     application = std::make_unique<Application>(*toolkit);
     application->Start();
-    return QTest::qWaitForWindowExposed(toolkit->windowOf(application->menu()));
+    menuWindow = toolkit->windowOf(application->menu());
+    return QTest::qWaitForWindowExposed(menuWindow);
+}
+
+bool QtFixture::startWithTheMenuActive() {
+    if (!startProgram())
+        return false;
+    QApplication::setActiveWindow(menuWindow);
+    return QTest::qWaitForWindowActive(menuWindow);
 }
 
 bool QtFixture::showLoaded(Form& form) {
@@ -42,6 +50,7 @@ bool QtFixture::showLoaded(Form& form) {
 }
 
 void QtFixture::tearDown() {
+    menuWindow = nullptr;
     application.reset();
     toolkit.reset();
     reports.clear();

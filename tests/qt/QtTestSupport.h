@@ -37,8 +37,11 @@ class QtFixture {
         sendReports(where);
         return toolkitMade;
     }
-    // The menu on screen, as at start-up.
+    // The menu on screen, as at start-up; menuWindow is it.
     bool startProgram();
+    // The program as a pupil finds it: the menu on screen and the active
+    // window, its first button with the keyboard.
+    bool startWithTheMenuActive();
     // One window loaded and shown without the menu, not modal.
     bool showLoaded(Form& form);
     // Drops the program and the toolkit; a test's own forms must go first.
@@ -46,6 +49,7 @@ class QtFixture {
 
     std::unique_ptr<QtToolkit> toolkit;
     std::unique_ptr<Application> application;
+    QtFormWindow* menuWindow = nullptr;
     QStringList reports;
 
   private:

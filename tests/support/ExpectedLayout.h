@@ -39,10 +39,10 @@ struct ExpectedRow {
     bool transparent = false; // label BackStyle 0
     bool centred = false;     // Alignment 2
     bool autoSize = false;
-    bool graphical = false; // button Style 1
-    bool filled = false;    // shape BackStyle 1
-    bool outlined = true;   // shape BorderStyle other than 0
-    int interval = 0;       // timer, milliseconds
+    bool paintedFace = false; // button Style 1: its face in its BackColor
+    bool filled = false;      // shape BackStyle 1
+    bool outlined = true;     // shape BorderStyle other than 0
+    int interval = 0;         // timer, milliseconds
     // The picture it holds at load, in pixels; 0 × 0 for none.
     int pictureWidth = 0, pictureHeight = 0;
 
@@ -96,7 +96,7 @@ inline void expectLaidOut(const Form& form, const ExpectedRow& row) {
         EXPECT_EQ(built.sizedToCaption, row.autoSize) << "AutoSize";
     }
     if (row.kind == ControlKind::CommandButton) {
-        EXPECT_EQ(built.facePainted, row.graphical) << "Style";
+        EXPECT_EQ(built.hasPaintedFace, row.paintedFace) << "painted face";
     }
     if (row.kind == ControlKind::Shape) {
         EXPECT_EQ(built.shapeFilled, row.filled) << "BackStyle";

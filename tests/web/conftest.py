@@ -23,6 +23,35 @@ def pytest_addoption(parser):
     parser.addoption("--page", help="bremora.html")
     parser.addoption("--fatal-page", help="the test page that can spoil a caption")
     parser.addoption("--model", help="the JSON of the headless curve model (curve_model)")
+    parser.addoption("--list-for-ctest", action="store_true",
+                     help="with --collect-only: each test function and its quiet time, for ctest")
+
+
+def pytest_configure(config):
+    config.addinivalue_line("markers", "quiet_seconds(n): how long the test takes on a quiet machine, "
+                                       "from which ctest sets its time limit (25 s without it)")
+    config.addinivalue_line("markers", "case_by_case: each parameter of the test is a ctest test of its own, "
+                                       "so that long cases run side by side")
+
+
+def pytest_collection_finish(session):
+    """One line per test function (its parameters run together, unless it is
+    marked case_by_case) for cmake/PytestDiscover.cmake, which makes each a
+    ctest test."""
+    if not session.config.getoption("--list-for-ctest"):
+        return
+    listed = set()
+    for item in session.items:
+        function = item.originalname if hasattr(item, "originalname") else item.name
+        if item.get_closest_marker("case_by_case"):
+            function = item.name
+        key = (os.path.basename(str(item.path)), function)
+        if key in listed:
+            continue
+        listed.add(key)
+        marker = item.get_closest_marker("quiet_seconds")
+        quiet = marker.args[0] if marker else 25
+        print("\nctest-test %s %s %d" % (key[0], key[1], quiet))
 
 
 def _option(request, name):

@@ -160,6 +160,7 @@ def bars_at(model_bars, scale):
             for b in model_bars]
 
 
+@pytest.mark.quiet_seconds(70)
 @pytest.mark.parametrize("size, set_ups", [
     ((1024, 768), ["A", "B", "C"]),
     ((1920, 1080), ["C"]),

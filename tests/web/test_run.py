@@ -164,6 +164,7 @@ def read_clipboard(page):
         }, e => done({error: String(e)}));""")
 
 
+@pytest.mark.quiet_seconds(35)
 def test_document2_paused_stepped_resumed_and_copied(open_page, model):
     with open_page(size=(1024, 768)) as page:
         engine = Chromium(page)
@@ -235,6 +236,7 @@ def test_a_selection_is_copied_as_it_is(open_page):
         assert got.get("text/plain") == "souris", "Ctrl+C over a selection put %r" % got
 
 
+@pytest.mark.quiet_seconds(60)
 def test_values_open_in_calc_as_numbers(open_page, model, tmp_path):
     """The copied text, saved as a file and opened by LibreOffice Calc in
     French as a paste would be: every day and every quantity is a number."""
@@ -326,6 +328,7 @@ class FirefoxEngine:
         self.firefox.chord("\ue009", letter)
 
 
+@pytest.mark.quiet_seconds(35)
 def test_document2_in_firefox(page_file, model):
     with Firefox(size=(1024, 768)) as firefox:
         firefox.navigate("file://" + page_file)
@@ -375,6 +378,7 @@ def webkit():
     driver.quit()
 
 
+@pytest.mark.quiet_seconds(35)
 def test_document2_in_webkit(webkit, page_file, model):
     webkit.get("file://" + page_file)
     js = webkit.execute_script

@@ -259,6 +259,8 @@ def run_states(page, table):
         wait_for(lambda: not page.shown("Form2", "Shape1", 38), 5, "« Recommencer » did not start afresh")
 
 
+@pytest.mark.quiet_seconds(150)
+@pytest.mark.case_by_case
 @pytest.mark.parametrize("size", SIZES, ids=["%dx%d" % s for s in SIZES])
 def test_every_tap_lands_where_the_finger_is(open_page, size):
     table = []

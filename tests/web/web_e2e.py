@@ -43,6 +43,9 @@ def twips_box(left, top, width, height, scale):
 
 
 def selector(form, control=None, index=None):
+    """A window or a control by the names the program gives them: Form3 is
+    the menu, Form1 and Form2 the documents; a control by its name and, in a
+    control array, its index."""
     s = '[data-form="%s"]' % form
     if control:
         s += ' [data-control="%s"]' % control

@@ -11,10 +11,6 @@ function BremoraWindows(page) {
   const nativeModal = typeof HTMLDialogElement === "function" &&
     typeof HTMLDialogElement.prototype.showModal === "function";
 
-  function isOpen(record) {
-    return record.main ? record.root.isConnected : record.open;
-  }
-
   // The window that takes input: the last document opened, else the main one.
   function active() {
     let found = null;
@@ -353,6 +349,6 @@ function BremoraWindows(page) {
     nativeModal: nativeModal, openWindow: openWindow, showWindow: showWindow, closeWindow: closeWindow,
     setWindowSize: setWindowSize, focusFirst: focusFirst, leaveHidden: leaveHidden, onTab: onTab,
     onSwitchPart: onSwitchPart, onEscape: onEscape, keepOnTop: keepOnTop, followSpoken: followSpoken, top: top,
-    active: active, isOpen: isOpen, removeAll: removeAll, showModalBox: showModalBox, isSeen: isSeen,
+    active: active, removeAll: removeAll, showModalBox: showModalBox, isSeen: isSeen,
   };
 }

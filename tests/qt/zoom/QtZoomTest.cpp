@@ -61,10 +61,7 @@ class QtZoomTest : public QObject, protected QtFixture {
 
     void init() {
         newToolkit();
-        QVERIFY(startProgram());
-        menuWindow = toolkit->windowOf(application->menu());
-        QApplication::setActiveWindow(menuWindow);
-        QVERIFY(QTest::qWaitForWindowActive(menuWindow));
+        QVERIFY(startWithTheMenuActive());
     }
 
     void cleanup() { tearDown(); }
@@ -187,8 +184,6 @@ class QtZoomTest : public QObject, protected QtFixture {
     static double qtFontPixels(const Control& control) {
         return control.layoutRow().fontUsed().points * 96.0 / 72.0;
     }
-
-    QtFormWindow* menuWindow = nullptr;
 };
 
 QTEST_MAIN(QtZoomTest)

@@ -9,7 +9,7 @@
 const fs = require("node:fs");
 const path = require("node:path");
 const vm = require("node:vm");
-const { execFileSync } = require("node:child_process");
+const { spawnSync } = require("node:child_process");
 
 const ROOT = path.join(__dirname, "..", "..", "..");
 
@@ -86,6 +86,12 @@ class FakeElement extends Listeners {
     });
     this.innerHTML = "";
     this.open = false;
+    // Nothing scrolls unless a test gives an element room; `computed` holds
+    // what getComputedStyle tells of it (overflowX).
+    this.scrollWidth = 0;
+    this.clientWidth = 0;
+    this.scrollLeft = 0;
+    this.computed = {};
   }
   get isConnected() {
     let e = this;
@@ -166,6 +172,7 @@ class FakeDocument extends Listeners {
     this.documentElement = new FakeElement(this, "html");
     this.body = new FakeElement(this, "body");
     this.documentElement.appendChild(this.body);
+    this.scrollingElement = this.documentElement;
     this.activeElement = this.body;
     this.topLayer = [];
     this.fullscreenElement = null;
@@ -206,15 +213,27 @@ class FakeDocument extends Listeners {
 }
 
 // The enums and constants the page shares with the program, as the page
-// builder writes them.
+// builder writes them. Its reading of the C++ headers needs only Python 3's
+// standard library: BREMORA_PYTHON names the interpreter (ctest passes the one
+// CMake found), any python3 on PATH does otherwise.
 function sharedConstants() {
-  return execFileSync(process.env.BREMORA_PYTHON || "python3", ["-c",
+  const python = process.env.BREMORA_PYTHON || "python3";
+  const run = spawnSync(python, ["-c",
     "import sys, pathlib; sys.path.insert(0, sys.argv[1]); " +
-    "from make_page import shared_script, drawing_rules_from; " +
+    "from page_constants import shared_script, drawing_rules_from; " +
     "rules = drawing_rules_from(pathlib.Path(sys.argv[3]).read_text(encoding='utf-8')); " +
     "print(shared_script(pathlib.Path(sys.argv[2]), rules, [pathlib.Path(p) for p in sys.argv[4:]]))",
     path.join(ROOT, "web"), path.join(ROOT, "web", "Dom.h"), path.join(ROOT, "core", "DrawingRules.h"),
     path.join(ROOT, "core", "Scale.h"), path.join(ROOT, "core", "MagnifyKeys.h")], { encoding: "utf-8" });
+  if (run.error) {
+    throw new Error("The page's module tests need Python 3 to read the constants the page shares with the " +
+                    "program, and could not start \"" + python + "\" (" + run.error.code + "): install python3 " +
+                    "or name one in BREMORA_PYTHON.");
+  }
+  if (run.status !== 0) {
+    throw new Error("web/page_constants.py, run by " + python + ", failed:\n" + run.stderr);
+  }
+  return run.stdout;
 }
 let constants = null;
 
@@ -237,8 +256,11 @@ function loadPage(modules, options) {
     requestAnimationFrame: function (fn) { frames.push(fn); return frames.length; },
     setTimeout: setTimeout, clearTimeout: clearTimeout, Promise: Promise,
     BremoraAssets: { pictures: {}, dense: {}, redrawn: [], fonts: [] },
-    getComputedStyle: function () { return { overflowX: "visible" }; },
+    getComputedStyle: function (e) { return Object.assign({ overflowX: "visible" }, e && e.computed); },
+    Element: FakeElement,
   };
+  // The screen's density as the page opens (`density`), which a test may change after.
+  if (options && options.density) window.devicePixelRatio = options.density;
   if (modal) context.HTMLDialogElement = function HTMLDialogElement() {};
   if (modal) context.HTMLDialogElement.prototype.showModal = function () {};
   context.window.document = document;
