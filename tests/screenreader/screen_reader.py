@@ -21,6 +21,7 @@ runs, and its --replace kills them all.
     python3 screen_reader.py orca <debug log>    (how a session runs Orca)
 """
 
+import json
 import os
 import re
 import shutil
@@ -67,6 +68,13 @@ def utterances_in(log_text):
     return spoken
 
 
+def _matcher(expected):
+    """A test of one utterance: holds the text, or matches the regular expression."""
+    if isinstance(expected, re.Pattern):
+        return lambda spoken: expected.search(spoken) is not None
+    return lambda spoken: expected in spoken
+
+
 class Speech:
     """What Orca has said, read from its log as it grows. `heard` moves
     through it: every wait looks only at what came after the last thing a
@@ -94,7 +102,7 @@ class Speech:
         """Waits until Orca says something that holds `expected` (a text, or
         a compiled regular expression), and returns it; what came before it
         is passed over."""
-        test = expected.search if isinstance(expected, re.Pattern) else (lambda spoken: expected in spoken)
+        test = _matcher(expected)
         deadline = time.monotonic() + timeout
         while True:
             spoken = self.all()
@@ -283,6 +291,29 @@ class Session:
         environment.update(env or {})
         return self._start(name, argv, env=environment)
 
+    def start_program(self, program):
+        """The desktop program, its accessibility tree offered to Orca (Qt
+        offers it only when told a screen reader runs)."""
+        return self.launch("bremora", [program], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                                                      "QT_QPA_PLATFORM": "xcb"})
+
+    def open_page(self, page):
+        """The page in Chromium, as a pupil opens the file, with the
+        browser's accessibility on from the start. A French profile with
+        translation off: otherwise the browser first offers, in its own
+        alert, to translate the French page."""
+        profile = os.path.join(self.home, "chromium")
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as preferences:
+            json.dump({"translate": {"enabled": False}, "intl": {"accept_languages": "fr-FR,fr"},
+                       "browser": {"has_seen_welcome_page": True}}, preferences)
+        return self.launch("chromium", [
+            "chromium", "--no-sandbox", f"--user-data-dir={profile}", "--no-first-run",
+            "--no-default-browser-check", "--disable-features=Translate,TranslateUI",
+            "--force-renderer-accessibility", "--password-store=basic", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--start-maximized", "--lang=fr",
+            "file://" + os.path.abspath(page)])
+
     def window(self, title_pattern, timeout=60.0):
         """The X window whose title matches, once shown; activated and given
         the keyboard focus as a pupil's click on it would."""
@@ -316,12 +347,13 @@ class Session:
     def press_until(self, name, expected, limit=12):
         """Presses the key until Orca says `expected` (navigation by ear:
         "Tab until it says « Commencer »"); returns what it said then."""
+        test = _matcher(expected)
         said = []
         for _ in range(limit):
             spoken = self.press(name)
             said.append(spoken)
             for utterance in spoken:
-                if expected in utterance:
+                if test(utterance):
                     return utterance
         raise NotHeard(f"{name} pressed {limit} times without hearing {expected!r}: {said!r}")
 
