@@ -82,7 +82,9 @@ class Pupil:
 def menu(pupil):
     """Tab through the menu's buttons; the focus stays on « document 2 »."""
     heard = pupil.press("Tab")
-    assert any(DOCUMENT2_BUTTON.search(u) for u in heard), heard
+    # Silence here is a focus sent back at once to the button it left: Orca
+    # has nothing new to say.
+    assert any(DOCUMENT2_BUTTON.search(u) for u in heard), f"Tab from « document 1 » said {heard!r}"
     said, where = pupil.stays_put()
     assert not any(ANY_MENU_BUTTON.search(u) for u in said), f"the focus moved by itself: {said!r}"
     assert any(DOCUMENT2_BUTTON.search(u) for u in where), f"« where am I » says {where!r}"

@@ -384,7 +384,10 @@ class Session:
     def close(self):
         # The program first, Orca and the desktop after, in the reverse order.
         for name, process in reversed(self.processes):
-            _end(process)
+            # Orca reads a signal only between its events, so it may never
+            # read the one asking it to end; its log is written line by
+            # line and nothing of it needs to be saved.
+            _end(process, grace=2 if name == "orca" else 10)
         for _ in range(3):
             left = self._ours()
             if not left:
@@ -418,11 +421,11 @@ def _signal(pid, number):
         pass
 
 
-def _end(process):
+def _end(process, grace=10):
     if process.poll() is None:
         process.terminate()
         try:
-            process.wait(10)
+            process.wait(grace)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
