@@ -101,8 +101,11 @@ def open_document1(pupil):
 
 
 def choose(pupil, bank, name, confirmation):
-    """Opens a bank, Tabs to an entry's « Utiliser » and presses it."""
-    pupil.tab_to(bank)
+    """Opens a bank, Tabs to an entry's « Utiliser » and presses it. The
+    focus is back on « Banque de sérums » after a choice, as on opening: that
+    bank is then opened without a Tab."""
+    if bank != SERUM_BANK:
+        pupil.tab_to(bank)
     pupil.activate()
     pupil.tab_to(entry(name))
     pupil.activate()

@@ -147,7 +147,7 @@ class Speech:
         """Every utterance, with each key the scenario pressed in brackets
         before what followed it."""
         lines = []
-        keys = sorted(self.keys)
+        keys = list(self.keys)
         spoken = self.all()
         for index, utterance in enumerate(spoken + [None]):
             while keys and keys[0][0] <= index:
