@@ -71,6 +71,10 @@ class Pupil:
         """Presses the focused button; what follows is waited for by the caller."""
         self.session.key(key)
 
+    def arrows_to_the_control(self):
+        """Whatever the pupil does so that the arrow keys reach the focused
+        control rather than the screen reader: nothing on the desktop."""
+
     def stays_put(self, seconds=2.0):
         """Nothing is said for a while, and Orca's « where am I » (the
         keypad's Enter) still names the same control: the focus stayed where
@@ -169,4 +173,5 @@ def document2(pupil):
     heard = pupil.hears(re.compile("Courbe terminée"), timeout=120)
     assert END_DAY_10 in heard, heard
     pupil.tab_to(CHART)
+    pupil.arrows_to_the_control()
     assert read_curve(pupil, 20) == CURVE_DAY_10

@@ -15,11 +15,20 @@ from lesson import Pupil
 LOADED = re.compile(r"^Chargement de .*Bremora.* terminé")
 
 
+class PagePupil(Pupil):
+    def arrows_to_the_control(self):
+        """In a page Orca keeps the arrow keys for reading the page (browse
+        mode) except in the controls it knows take them; Orca+A (Insert+A)
+        hands them to the focused control (focus mode)."""
+        self.session.key("Insert+a")
+        self.hears("Mode focus")
+
+
 @pytest.fixture
 def pupil(session, page):
     """The page just loaded in the browser, and Orca done reading it."""
     session.open_page(page)
-    ears = Pupil(session)
+    ears = PagePupil(session)
     heard = ears.hears(LOADED, timeout=180)
     assert lesson.MENU_TITLE in heard, heard
     session.speech.until_quiet()
