@@ -51,19 +51,27 @@ _RECORD_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.MULTILINE)
 # The spoken text, then the voice: " voice=name" for a voice other than the
 # default, and the voice's settings as a Python dictionary.
 _UTTERANCE = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+?)?(?:\{.*\})?\s*$", re.DOTALL)
+# The echo of a key the pupil typed (« tabulation », « espace ») has a blank
+# before the voice. It is left out: the keys are known, and an echo heard
+# before what the key brought would end a wait for that too early.
+_KEY_ECHO = re.compile(r"^SPEECH OUTPUT: '.*' \{[^{}]*\}\s*$", re.DOTALL)
 
 
 def utterances_in(log_text):
     """The utterances of an Orca debug log, in the order spoken. Only whole
-    records count: the last one may still be being written."""
+    records count: the last one may still be being written, and is whole once
+    its last line is."""
     starts = [match.start() for match in _RECORD_START.finditer(log_text)]
+    ends = starts[1:] + [len(log_text) if log_text.endswith("\n") else -1]
     spoken = []
-    for begin, end in zip(starts, starts[1:]):
+    for begin, end in zip(starts, ends):
+        if end < 0:
+            break
         record = log_text[begin:end]
         record = record[record.index(" - ") + 3:].rstrip("\n")
         record = re.sub(r"\n {18}", "\n", record)
         match = _UTTERANCE.match(record)
-        if match:
+        if match and not _KEY_ECHO.match(record):
             spoken.append(match.group(1))
     return spoken
 
