@@ -91,6 +91,7 @@ void Form::Unload() {
     // The toolkit stops the timers and drops its widgets while the controls still exist.
     toolkit_.formUnloading(*this);
     loaded_ = false;
+    lastClicked_ = nullptr;
     singles_.clear();
     arrays_.clear();
     controls_.clear();
@@ -119,6 +120,8 @@ const ControlArray& Form::array(std::string_view name) const {
 }
 
 void Form::Click(const Control& control) {
+    ++clicks_;
+    lastClicked_ = &control;
     run(control, "_Click");
 }
 

@@ -69,6 +69,12 @@ class Form {
     void Click(const Control& control);
     void Tick(const Control& timer);
 
+    // How many clicks this window has taken, and the control of the last one
+    // (null once the window unloads): what a screen reader is told after a
+    // press is read from the control pressed.
+    int clickCount() const { return clicks_; }
+    const Control* lastClicked() const { return lastClicked_; }
+
   protected:
     // The handler table, filled by the window's constructor: one entry per
     // control event, named by the control as in the layout.
@@ -95,6 +101,8 @@ class Form {
     std::map<std::string, Control*, std::less<>> singles_;
     std::map<std::string, ControlArray, std::less<>> arrays_;
     std::vector<EventHandler> handlers_;
+    int clicks_ = 0;
+    const Control* lastClicked_ = nullptr;
 };
 
 } // namespace bremora

@@ -52,6 +52,15 @@ std::string spokenWhole(double value) {
     return std::to_string(std::llround(value));
 }
 
+std::string inSentence(std::string_view name) {
+    std::string text(name);
+    // The names are French words whose first letter is plain ASCII; an
+    // accented capital is left as it is rather than cut in the middle.
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
 Spoken spokenByKind(const Control& control) {
     Spoken spoken;
     spoken.role = spokenRole(control);

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bremora {
 
@@ -36,6 +37,12 @@ struct Spoken {
     // A sentence to announce when it first appears: the outcome of a run. Empty
     // when there is nothing to announce.
     std::string announcement;
+    // What a button's press did, said after each press, the same one again
+    // included: the pupil hears the choice made or the day an injection moved to.
+    std::string reply;
+    // The values a keyboard stop reads one at a time with the arrow keys (a
+    // chart's days); empty for every other control.
+    std::vector<std::string> points;
 
     bool operator==(const Spoken&) const = default;
 };
@@ -68,5 +75,8 @@ std::string pictureWords(const PictureRef& picture);
 std::string trimmedCaption(std::string_view text);
 // A number as a listener hears it: whole.
 std::string spokenWhole(double value);
+// A name taken into a sentence: its first letter in lower case ("Bacille
+// tétanique" in "Culture choisie : bacille tétanique.").
+std::string inSentence(std::string_view name);
 
 } // namespace bremora

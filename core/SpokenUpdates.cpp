@@ -9,12 +9,28 @@
 
 namespace bremora {
 
+namespace {
+
+std::string replyTo(const Control& pressed) {
+    try {
+        return spokenOf(pressed).reply;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
 SpokenUpdates::Update SpokenUpdates::update(const Form& form) {
     Update update;
     const auto& controls = form.controls();
     const bool first = first_;
     first_ = false;
     told_.resize(controls.size());
+    const Control* pressed = form.clickCount() != clicksSeen_ ? form.lastClicked() : nullptr;
+    clicksSeen_ = form.clickCount();
+    if (!first && pressed)
+        update.announcement = replyTo(*pressed);
     for (const auto& owned : controls) {
         const Control& control = *owned;
         if (control.kind() == ControlKind::Timer)

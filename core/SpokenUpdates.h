@@ -21,7 +21,9 @@ class Form;
 // (a window that opens is read by its title and its focus; an outcome it
 // already shows is no news), and the sentences that appear in one event are
 // joined into one announcement in reading order, because a second
-// announcement cut off the first on every screen reader tried.
+// announcement cut off the first on every screen reader tried. A press is
+// answered first: the reply of the control last clicked, if the window took a
+// click since it was last read, then the sentences that appeared.
 class SpokenUpdates {
   public:
     struct Change {
@@ -42,6 +44,7 @@ class SpokenUpdates {
 
   private:
     bool first_ = true;
+    int clicksSeen_ = 0;
     std::vector<Spoken> told_; // by control order
 };
 

@@ -9,8 +9,25 @@
 
 namespace bremora {
 
+namespace {
+
+// "X" alone says nothing of what it does: it ends the lesson.
+Spoken quitButton(const Control&) {
+    return {SpokenRole::Button, "X : quitter Bremora", {}, {}, {}, {}};
+}
+
+constexpr Reading readingTable[] = {
+    {"Command3", SpokenRole::Button, quitButton},
+};
+
+} // namespace
+
+std::span<const Reading> Form3::Readings() {
+    return readingTable;
+}
+
 Form3::Form3(Toolkit& toolkit, Application& application)
-    : Form(toolkit, Layout()), application_(application) {
+    : Form(toolkit, Layout(), Readings()), application_(application) {
     onClick("Command1", [this] { Command1_Click(); });
     onClick("Command2", [this] { Command2_Click(); });
     onClick("Command3", [this] { Command3_Click(); });

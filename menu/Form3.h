@@ -16,6 +16,7 @@ class Form3 : public Form {
     Form3(Toolkit& toolkit, Application& application);
 
     static const FormLayout& Layout();
+    static std::span<const Reading> Readings();
 
   private:
     void Command1_Click();

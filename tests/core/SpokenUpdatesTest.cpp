@@ -91,6 +91,77 @@ TEST_F(SpokenUpdatesTest, ASentenceShownAgainIsAnnouncedAgain) {
     EXPECT_EQ(spoken.update(form).announcement, "La souris est morte.");
 }
 
+// A window whose buttons answer their press: "Plus" adds one to its count,
+// "Rien" changes nothing, and the picture shows a dead mouse at 2.
+const FormLayout& counterLayout() {
+    static const FormLayout layout{
+        .name = "FormR",
+        .caption = "compteur",
+        .border = BorderStyle::FixedDialog,
+        .mainWindow = false,
+        .clientWidth = 3000,
+        .clientHeight = 2000,
+        .backColor = ButtonFace,
+        .icon = "",
+        .controls =
+            {
+                image("Souris", 0, 0, 1500, 1500),
+                button("Plus", "+", 0, 1600, 500, 300).tab(0),
+                button("Rien", "rien", 600, 1600, 500, 300).tab(1),
+                label("Compte", "0", 1200, 1600, 500, 300),
+            },
+    };
+    return layout;
+}
+
+Spoken countReply(const Control& control) {
+    Spoken spoken = spokenByKind(control);
+    spoken.reply = "Compte : " + control.form().control("Compte").Caption.get() + ".";
+    return spoken;
+}
+
+constexpr Reading counterReadings[] = {{"Plus", SpokenRole::Button, countReply}};
+
+class CounterForm : public Form {
+  public:
+    explicit CounterForm(Toolkit& toolkit) : Form(toolkit, counterLayout(), counterReadings) {
+        onClick("Plus", [this] {
+            Control& count = control("Compte");
+            count.Caption = TextFromNumber(NumberFromText(count.Caption) + 1);
+            if (count.Caption.get() == "2")
+                control("Souris").Picture = pictureNamed("form1_imgdead.gif");
+        });
+        onClick("Rien", [] {});
+    }
+};
+
+TEST(SpokenRepliesTest, APressIsAnsweredEachTimeBeforeTheNewsItBrings) {
+    HeadlessToolkit toolkit;
+    CounterForm form(toolkit);
+    form.Show();
+    SpokenUpdates spoken;
+    EXPECT_EQ(spoken.update(form).announcement, "");
+    ASSERT_TRUE(toolkit.click(form, "Plus"));
+    EXPECT_EQ(spoken.update(form).announcement, "Compte : 1.");
+    // Read again with no press between: nothing more to say.
+    EXPECT_EQ(spoken.update(form).announcement, "");
+    ASSERT_TRUE(toolkit.click(form, "Plus"));
+    EXPECT_EQ(spoken.update(form).announcement, "Compte : 2. La souris est morte.");
+    // A button without a reply says nothing of itself, whatever was pressed before.
+    ASSERT_TRUE(toolkit.click(form, "Rien"));
+    EXPECT_EQ(spoken.update(form).announcement, "");
+}
+
+TEST(SpokenRepliesTest, APressBeforeTheFirstReadingIsNotAnswered) {
+    // The window opening is read by its title and focus alone.
+    HeadlessToolkit toolkit;
+    CounterForm form(toolkit);
+    form.Show();
+    ASSERT_TRUE(toolkit.click(form, "Plus"));
+    SpokenUpdates spoken;
+    EXPECT_EQ(spoken.update(form).announcement, "");
+}
+
 // A screen that records what the delivery asks of it.
 class RecordingScreen : public EventDelivery::Screen {
   public:

@@ -10,10 +10,13 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "HeadlessToolkit.h"
+#include "ReadingStops.h"
+#include "SpokenUpdates.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -184,6 +187,42 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{
             "serum swatch", document1, "carre2", {}, SpokenRole::Picture, "Couleur de l'origine du sérum"},
         Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
+        // Each title of the panel with the choice under it; the choices are not read alone.
+        Reading{"culture title before a choice", document1, "Label5", {}, SpokenRole::Text,
+                "Micro-organisme injecté : aucun"},
+        Reading{"serum title before a choice", document1, "Label4", {}, SpokenRole::Text,
+                "Origine du sérum : aucune"},
+        Reading{"culture title",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.choose(2);
+                    c.choose(6);
+                    return c.application.document1();
+                },
+                "Label5",
+                {},
+                SpokenRole::Text,
+                "Micro-organisme injecté : Bacille tétanique"},
+        Reading{"serum title",
+                [](Classroom& c) -> Form& {
+                    c.document1();
+                    c.choose(2);
+                    c.choose(6);
+                    return c.application.document1();
+                },
+                "Label4",
+                {},
+                SpokenRole::Text,
+                "Origine du sérum : Animal guéri du tétanos"},
+        Reading{"chosen culture", document1, "lblinject1", {}, SpokenRole::None, ""},
+        Reading{"chosen serum", document1, "lblinject2", {}, SpokenRole::None, ""},
+        Reading{"menu X", menu, "Command3", {}, SpokenRole::Button, "X : quitter Bremora"},
+        // Document 2's arrows by what they do.
+        Reading{"first injection earlier", document2, "cmdgauche", {}, SpokenRole::Button, "Injection 1 plus tôt"},
+        Reading{"first injection later", document2, "cmddroite", {}, SpokenRole::Button, "Injection 1 plus tard"},
+        Reading{"second injection earlier", document2, "cmdgauche2", {}, SpokenRole::Button, "Injection 2 plus tôt"},
+        Reading{"second injection later", document2, "cmddroite2", {}, SpokenRole::Button, "Injection 2 plus tard"},
+        Reading{"mode button", document2, "Command1", {}, SpokenRole::Button, "2 injections"},
         // Document 2: the markers say the day of their injection.
         Reading{"first marker at load",
                 document2,
@@ -288,16 +327,6 @@ TEST_F(AnnouncementTest, TheMouseDiesOnDayFourAndNotBefore) {
     EXPECT_EQ(heard("imgresult"), "La souris est morte.");
 }
 
-TEST_F(AnnouncementTest, ASurvivingMouseIsNotAnnounced) {
-    classroom.document1();
-    classroom.choose(1);
-    classroom.choose(5);
-    classroom.inject();
-    classroom.days(6);
-    EXPECT_EQ(spokenOf(form().control("imgresult")).name, "Souris en bonne santé");
-    EXPECT_EQ(heard("imgresult"), "");
-}
-
 TEST_F(AnnouncementTest, ADeathBehindAnotherPanelIsNotAnnounced) {
     // The pupil opened a bank during the run: the result panel is not seen, so
     // nothing is said of it, as nothing is shown.
@@ -332,6 +361,190 @@ TEST_F(AnnouncementTest, TheEndOfTheCurveIsAnnouncedUntilTheRestart) {
     classroom.press(document, "BtnRecommencer");
     EXPECT_EQ(heard("quadrillage"), "");
     EXPECT_EQ(spokenOf(document.control("quadrillage")).description, "Aucune barre n'est encore tracée.");
+}
+
+// --- What the pupil hears, event by event -----------------------------------
+
+// The lesson as a pupil lives it, with what a screen reader is told after each
+// step, read as every toolkit reads it: a window is read once when it opens,
+// then again after each event.
+class Listener {
+  public:
+    Listener() { listen(classroom.application.menu()); }
+
+    Form& document1() { return opened(classroom.document1()); }
+    Form& document2() { return opened(classroom.document2()); }
+
+    std::string press(Form& form, const char* button, std::optional<std::int16_t> index = {}) {
+        classroom.press(form, button, index);
+        return listen(form);
+    }
+    // The announcements of each tick, one clock step at a time.
+    std::vector<std::string> ticks(Form& form, int count, int interval) {
+        std::vector<std::string> said;
+        for (int i = 0; i < count; ++i) {
+            classroom.toolkit.advance(interval);
+            said.push_back(listen(form));
+        }
+        return said;
+    }
+    std::string listen(Form& form) { return updates[&form].update(form).announcement; }
+
+    Classroom classroom;
+    std::map<const Form*, SpokenUpdates> updates;
+
+  private:
+    Form& opened(Form& form) {
+        listen(form);
+        return form;
+    }
+};
+
+struct Outcome {
+    const char* what;
+    int serum; // -1 for none chosen
+    int culture;
+    const char* said;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    return out << outcome.what;
+}
+
+class OutcomeTest : public ::testing::TestWithParam<Outcome> {};
+
+// Day 4 says the outcome whichever it is, and no other day says anything.
+TEST_P(OutcomeTest, DayFourSaysWhetherTheMouseLives) {
+    const Outcome& outcome = GetParam();
+    Listener pupil;
+    Form& form = pupil.document1();
+    if (outcome.serum >= 0) {
+        pupil.press(form, "cmdserum");
+        pupil.press(form, "cmdtub", static_cast<std::int16_t>(outcome.serum));
+    }
+    if (outcome.culture >= 0) {
+        pupil.press(form, "cmdmaladie");
+        pupil.press(form, "cmdtub", static_cast<std::int16_t>(outcome.culture));
+    }
+    pupil.press(form, "cmdexp");
+    EXPECT_EQ(pupil.press(form, "cmdinjecter"), "Injection faite. Résultat au jour 4.");
+    EXPECT_EQ(pupil.ticks(form, 7, 1000), (std::vector<std::string>{"", "", "", outcome.said, "", "", ""}));
+}
+
+constexpr const char* Lives = "La souris est vivante.";
+constexpr const char* Dies = "La souris est morte.";
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySerumAndCulture, OutcomeTest,
+    ::testing::Values(Outcome{"nothing", -1, -1, Lives}, Outcome{"no serum, no disease", -1, 4, Lives},
+                      Outcome{"no serum, diphtheria", -1, 5, Dies}, Outcome{"no serum, tetanus", -1, 6, Dies},
+                      Outcome{"no serum, tuberculosis", -1, 7, Dies},
+                      Outcome{"never ill, no culture", 0, -1, Lives}, Outcome{"never ill, no disease", 0, 4, Lives},
+                      Outcome{"never ill, diphtheria", 0, 5, Dies}, Outcome{"never ill, tetanus", 0, 6, Dies},
+                      Outcome{"never ill, tuberculosis", 0, 7, Dies},
+                      Outcome{"diphtheria, no culture", 1, -1, Lives},
+                      Outcome{"diphtheria, no disease", 1, 4, Lives},
+                      Outcome{"diphtheria, diphtheria", 1, 5, Lives},
+                      Outcome{"diphtheria, tetanus", 1, 6, Dies}, Outcome{"diphtheria, tuberculosis", 1, 7, Dies},
+                      Outcome{"tetanus, no culture", 2, -1, Lives}, Outcome{"tetanus, no disease", 2, 4, Lives},
+                      Outcome{"tetanus, diphtheria", 2, 5, Dies}, Outcome{"tetanus, tetanus", 2, 6, Lives},
+                      Outcome{"tetanus, tuberculosis", 2, 7, Dies},
+                      Outcome{"tuberculosis, no culture", 3, -1, Lives},
+                      Outcome{"tuberculosis, no disease", 3, 4, Lives},
+                      Outcome{"tuberculosis, diphtheria", 3, 5, Dies},
+                      Outcome{"tuberculosis, tetanus", 3, 6, Dies},
+                      Outcome{"tuberculosis, tuberculosis", 3, 7, Lives}),
+    [](const ::testing::TestParamInfo<Outcome>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+TEST(HeardTest, EachChoiceIsConfirmedAgainWhenMadeAgain) {
+    Listener pupil;
+    Form& form = pupil.document1();
+    EXPECT_EQ(pupil.press(form, "cmdserum"), "");
+    EXPECT_EQ(pupil.press(form, "cmdtub", 2), "Sérum choisi : animal guéri du tétanos.");
+    pupil.press(form, "cmdserum");
+    EXPECT_EQ(pupil.press(form, "cmdtub", 2), "Sérum choisi : animal guéri du tétanos.");
+    pupil.press(form, "cmdserum");
+    EXPECT_EQ(pupil.press(form, "cmdtub", 0), "Sérum choisi : animal n'ayant jamais été malade.");
+    pupil.press(form, "cmdmaladie");
+    EXPECT_EQ(pupil.press(form, "cmdtub", 6), "Culture choisie : bacille tétanique.");
+    pupil.press(form, "cmdmaladie");
+    EXPECT_EQ(pupil.press(form, "cmdtub", 4), "Culture choisie : sans maladie.");
+}
+
+TEST(HeardTest, ALivingMouseBehindAnotherPanelIsNotAnnounced) {
+    // As a death is not: nothing of the result panel is seen.
+    Listener pupil;
+    Form& form = pupil.document1();
+    pupil.press(form, "cmdexp");
+    pupil.press(form, "cmdinjecter");
+    pupil.press(form, "cmdserum");
+    EXPECT_EQ(pupil.ticks(form, 6, 1000), (std::vector<std::string>(6, "")));
+}
+
+TEST(HeardTest, ASecondRunSaysItsOutcomeAgain) {
+    Listener pupil;
+    Form& form = pupil.document1();
+    pupil.press(form, "cmdexp");
+    pupil.press(form, "cmdinjecter");
+    pupil.ticks(form, 6, 1000);
+    pupil.press(form, "cmdexp");
+    pupil.press(form, "cmdinjecter");
+    EXPECT_EQ(pupil.ticks(form, 4, 1000), (std::vector<std::string>{"", "", "", Lives}));
+}
+
+struct Press {
+    const char* button;
+    const char* said;
+};
+
+// Document 2's set-up, press by press, from the window as it opens
+// (injection 1 on day 2, one injection).
+TEST(HeardTest, EveryPressOfTheSetUpSaysWhereTheInjectionsStand) {
+    const Press presses[] = {
+        {"cmddroite", "Injection 1 : jour 4."},
+        {"cmdgauche", "Injection 1 : jour 2."},
+        {"cmdgauche", "Injection 1 : jour 0."},
+        // At the first day: the same day again, so the pupil knows it stays.
+        {"cmdgauche", "Injection 1 : jour 0."},
+        {"Command1",
+         "Deux injections : injection 1 au jour 0, injection 2 au jour 10. Boutons Injection 2 plus tôt et "
+         "Injection 2 plus tard ajoutés."},
+        {"cmdgauche2", "Injection 2 : jour 8."},
+        {"cmdgauche2", "Injection 2 : jour 6."},
+        {"cmdgauche2", "Injection 2 : jour 4."},
+        {"cmdgauche2", "Injection 2 : jour 2."},
+        {"cmdgauche2", "Injection 2 : jour 2."},
+        // Injection 1 catches up and pushes injection 2 along.
+        {"cmddroite", "Injection 1 : jour 2. Injection 2 : jour 4."},
+        {"cmddroite2", "Injection 2 : jour 6."},
+        // Not pushed, but right after it now: said too.
+        {"cmddroite", "Injection 1 : jour 4. Injection 2 : jour 6."},
+        {"Command1", "Une seule injection, au jour 4. Boutons Injection 2 plus tôt et Injection 2 plus tard retirés."},
+        // Injection 2 is pushed out of sight: not said.
+        {"cmddroite", "Injection 1 : jour 6."},
+    };
+    Listener pupil;
+    Form& form = pupil.document2();
+    for (const Press& press : presses)
+        EXPECT_EQ(pupil.press(form, press.button), press.said) << press.button;
+}
+
+TEST(HeardTest, TheChartReadsItsDaysOneByOne) {
+    Listener pupil;
+    Form& form = pupil.document2();
+    const Control& chart = form.control("quadrillage");
+    EXPECT_EQ(readingStops(form), (std::vector<Control*>{&form.control("quadrillage")}));
+    EXPECT_EQ(pointWords(spokenOf(chart), steppedPoint(-1, PointKey::Next, 0)), "Aucune barre n'est encore tracée.");
+    pupil.press(form, "cmdGO");
+    pupil.ticks(form, 8, 250);
+    EXPECT_EQ(spokenOf(chart).points,
+              (std::vector<std::string>{"Jour 0 : 1", "Jour 1 : 1", "Jour 2 : 1", "Jour 3 : 1", "Jour 4 : 1",
+                                        "Jour 5 : 6", "Jour 6 : 11", "Jour 7 : 18"}));
 }
 
 // --- Titles and pictures ---------------------------------------------------
