@@ -76,11 +76,14 @@ class Pupil:
         control rather than the screen reader: nothing on the desktop."""
 
     def stays_put(self, seconds=2.0):
-        """Nothing is said for a while, and Orca's « where am I » (the
-        keypad's Enter) still names the same control: the focus stayed where
-        the pupil put it."""
+        """What Orca says while the pupil waits, and then the name of the
+        control that has the focus, from the accessibility bus. (Orca's own
+        « where am I », the keypad's Enter, is not used: on a busy machine
+        Qt may take the key before Orca can keep it, and press the button.)"""
         said = self.speech.until_quiet(quiet=seconds, first=seconds)
-        return said, self.press("KP_Enter")
+        focus = self.session.focused_control()
+        self.speech.keys.append((len(self.speech.all()), f"{seconds:g} s later, the focus is on: {focus}"))
+        return said, focus
 
 
 def menu(pupil):
@@ -91,7 +94,7 @@ def menu(pupil):
     assert any(DOCUMENT2_BUTTON.search(u) for u in heard), f"Tab from « document 1 » said {heard!r}"
     said, where = pupil.stays_put()
     assert not any(ANY_MENU_BUTTON.search(u) for u in said), f"the focus moved by itself: {said!r}"
-    assert any(DOCUMENT2_BUTTON.search(u) for u in where), f"« where am I » says {where!r}"
+    assert DOCUMENT2_BUTTON.search(where), f"the focus is on {where!r}"
     heard = pupil.press("Tab")
     assert any(QUIT_BUTTON in u for u in heard), heard
     # Round to the first button again (the page passes its own strip of buttons on the way).

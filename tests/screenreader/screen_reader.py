@@ -19,6 +19,7 @@ not used, since it refuses to start while any other Orca of the same user
 runs, and its --replace kills them all.
 
     python3 screen_reader.py orca <debug log>    (how a session runs Orca)
+    python3 screen_reader.py focused             (the focused control's name)
 """
 
 import json
@@ -245,13 +246,17 @@ class Session:
     def _start_accessibility_bus(self):
         self._start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
-        def answers():
-            reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+        # Asked only whether the name has an owner: a question to the name
+        # itself would have D-Bus start a second launcher while this one
+        # starts, and this one would then give up.
+        def owned():
+            reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                    "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                    "string:org.a11y.Bus"],
                                    env=self.env, capture_output=True, text=True)
-            return reply.returncode == 0 and "unix:" in reply.stdout
+            return reply.returncode == 0 and "boolean true" in reply.stdout
 
-        self._wait(answers, "the accessibility bus", 60)
+        self._wait(owned, "the accessibility bus", 60)
 
     def _window_manager_ready(self):
         reply = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -334,10 +339,16 @@ class Session:
         window = shown()[-1]
         return window
 
-    def focused_window_title(self):
-        reply = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
-                               capture_output=True, text=True)
-        return reply.stdout.strip()
+    def focused_control(self, timeout=60.0):
+        """The name of the control that has the keyboard focus, as the
+        accessibility bus tells any screen reader that asks (asked from a
+        process of its own, so that a program slow to answer is waited for
+        with a time limit)."""
+        reply = subprocess.run([_orca_python(), os.path.abspath(__file__), "focused"], env=self.env,
+                               capture_output=True, text=True, timeout=timeout)
+        if reply.returncode != 0:
+            raise RuntimeError("the accessibility bus did not tell the focus: " + reply.stderr)
+        return reply.stdout.rstrip("\n")
 
     # --- the pupil's keys ------------------------------------------------------
     def key(self, *names):
@@ -454,7 +465,38 @@ def run_orca(log_path):
     return orca.main()
 
 
+def print_focused():
+    """Prints the name of the focused control of the active window (the one
+    whose state says focused, among the controls shown)."""
+    import pyatspi
+
+    def focused_in(accessible, depth=0):
+        if accessible is None or depth > 40:
+            return None
+        states = accessible.getState()
+        if states.contains(pyatspi.STATE_FOCUSED):
+            return accessible
+        for child in accessible:
+            if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+                found = focused_in(child, depth + 1)
+                if found is not None:
+                    return found
+        return None
+
+    for application in pyatspi.Registry.getDesktop(0):
+        for window in application or []:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                found = focused_in(window)
+                if found is not None:
+                    print(found.name)
+                    return 0
+    print("(nothing focused)")
+    return 0
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "orca":
         sys.exit(run_orca(sys.argv[2]))
+    if len(sys.argv) == 2 and sys.argv[1] == "focused":
+        sys.exit(print_focused())
     sys.exit(__doc__)
