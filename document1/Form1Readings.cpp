@@ -92,14 +92,6 @@ Spoken cultureSyringe(const Control& control) {
     return syringeOf(control, "lblinject1");
 }
 
-Spoken serumSwatch(const Control&) {
-    return {SpokenRole::Picture, "Couleur de l'origine du sérum", {}, {}, {}, {}};
-}
-
-Spoken cultureSwatch(const Control&) {
-    return {SpokenRole::Picture, "Couleur du micro-organisme injecté", {}, {}, {}, {}};
-}
-
 constexpr Reading readingTable[] = {
     {"compteur", SpokenRole::Text, dayCounter},
     {"Label1", SpokenRole::None, readWithAnother},
@@ -107,8 +99,10 @@ constexpr Reading readingTable[] = {
     {"cmdtub", SpokenRole::Button, bankButton},
     {"inject1", SpokenRole::Picture, serumSyringe},
     {"inject2", SpokenRole::Picture, cultureSyringe},
-    {"carre2", SpokenRole::Picture, serumSwatch},
-    {"carre1", SpokenRole::Picture, cultureSwatch},
+    // A swatch only repeats the choice's colour; read between the titles it
+    // would part each title from its choice.
+    {"carre2", SpokenRole::None, readWithAnother},
+    {"carre1", SpokenRole::None, readWithAnother},
     {"Label5", SpokenRole::Text, cultureTitle},
     {"Label4", SpokenRole::Text, serumTitle},
     {"lblinject1", SpokenRole::None, readWithAnother},

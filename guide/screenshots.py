@@ -27,7 +27,7 @@ os.environ.setdefault("LC_ALL", "C.UTF-8")
 
 # The program's own scale while it is photographed.
 SCALE = 2
-MENU = "Form3"
+MENU = "Bremora"
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
 

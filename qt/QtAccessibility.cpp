@@ -17,7 +17,9 @@ namespace bremora {
 namespace {
 
 // Shows nothing and takes no input; assistive technology hears its name each
-// time it is shown again, which is how a sentence is announced.
+// time it is shown again, which is how a sentence is announced. Hidden until
+// the first sentence: an empty one would be read as a bare "notification"
+// when the window opens.
 class Announcer : public QWidget {
   public:
     explicit Announcer(QWidget* parent) : QWidget(parent) {
@@ -25,6 +27,7 @@ class Announcer : public QWidget {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
+        hide();
     }
 };
 
@@ -62,7 +65,7 @@ QList<QWidget*> presentedChildren(QWidget* container) {
             children.append(widget);
     }
     for (QObject* child : container->children())
-        if (auto* announcer = dynamic_cast<Announcer*>(child))
+        if (auto* announcer = dynamic_cast<Announcer*>(child); announcer && !announcer->isHidden())
             children.append(announcer);
     return children;
 }
@@ -127,6 +130,13 @@ QtWindowAccessibility::QtWindowAccessibility(QtFormWindow& window)
     update();
 }
 
+void QtWindowAccessibility::readPoint(const Control& chart, PointKey key) {
+    const Spoken spoken = spokenOf(chart);
+    auto [at, fresh] = pointAt_.try_emplace(&chart, -1);
+    at->second = steppedPoint(at->second, key, static_cast<int>(spoken.points.size()));
+    announce(QString::fromStdString(pointWords(spoken, at->second)));
+}
+
 void QtWindowAccessibility::update() {
     const SpokenUpdates::Update update = spoken_.update(window_.form());
     for (const SpokenUpdates::Change& change : update.changes) {
@@ -155,8 +165,13 @@ void QtWindowAccessibility::announce(const QString& sentence) {
     announcer_->setAccessibleName(sentence);
     // AT-SPI has no announcement of its own before Qt 6.8: a notification that
     // shows again is read out by screen readers. Other platforms take the alert.
-    QAccessibleEvent shown(announcer_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // The first time, showing it is that event.
+    if (announcer_->isHidden()) {
+        announcer_->show();
+    } else {
+        QAccessibleEvent shown(announcer_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     QAccessibleEvent alert(announcer_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

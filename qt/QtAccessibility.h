@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "ReadingStops.h"
 #include "SpokenUpdates.h"
 
 #include <QString>
+
+#include <map>
 
 class QWidget;
 
@@ -30,6 +33,8 @@ class QtWindowAccessibility {
 
     // Reads every control again; tells assistive technology what changed.
     void update();
+    // A key on a chart: says the point it takes the pupil to.
+    void readPoint(const Control& chart, PointKey key);
     // The last sentence announced and how many were, for tests.
     QString lastAnnouncement() const;
     int announcementCount() const { return announcements_; }
@@ -41,6 +46,8 @@ class QtWindowAccessibility {
     QWidget* announcer_;
     SpokenUpdates spoken_;
     int announcements_ = 0;
+    // The point each chart was last read at.
+    std::map<const Control*, int> pointAt_;
 };
 
 } // namespace bremora

@@ -16,6 +16,7 @@
 #include "QtTimer.h"
 #include "QtToolkit.h"
 #include "QtUnits.h"
+#include "ReadingStops.h"
 #include "Scale.h"
 #include "Stacking.h"
 #include "TabOrder.h"
@@ -37,7 +38,8 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
     : QDialog(nullptr), form_(form), toolkit_(toolkit) {
     const FormLayout& layout = form.layout();
     setObjectName(QString::fromStdString(layout.name));
-    setWindowTitle(QString::fromStdString(layout.caption));
+    // The menu's caption is never seen; the system lists it by the program's name.
+    setWindowTitle(QString::fromStdString(spokenTitle(form)));
     if (layout.border == BorderStyle::None)
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
@@ -59,6 +61,10 @@ QtFormWindow::QtFormWindow(Form& form, QtToolkit& toolkit)
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
     // In any window, for all of them; keys that a control left unused end here.
     const NativeKeyCodes codes = nativeKeyCodesOf(qPrintable(QGuiApplication::platformName()));
+    if (readPointKey(*event)) {
+        event->accept();
+        return;
+    }
     const KeyPress press = keyPressOf(*event, codes);
     if (const std::optional<Magnify> step = magnifyKeyAction(press)) {
         event->accept();
@@ -157,11 +163,49 @@ void QtFormWindow::stack() {
 }
 
 void QtFormWindow::orderTabs() {
-    std::vector<QWidget*> buttons;
+    std::vector<QWidget*> stops;
     for (const Control* control : tabCycle(form_))
-        buttons.push_back(viewOf(*control)->widget());
-    for (std::size_t i = 1; i < buttons.size(); ++i)
-        QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+        stops.push_back(viewOf(*control)->widget());
+    // A chart comes after the buttons, which keep their order among themselves.
+    for (const Control* control : readingStops(form_)) {
+        QWidget* chart = viewOf(*control)->widget();
+        chart->setFocusPolicy(Qt::TabFocus);
+        stops.push_back(chart);
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+bool QtFormWindow::readPointKey(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    std::optional<PointKey> key;
+    switch (event.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        key = PointKey::Next;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        key = PointKey::Previous;
+        break;
+    case Qt::Key_Home:
+        key = PointKey::First;
+        break;
+    case Qt::Key_End:
+        key = PointKey::Last;
+        break;
+    default:
+        return false;
+    }
+    for (const auto& owned : form_.controls()) {
+        QtControlView* view = viewOf(*owned);
+        if (view && view->widget() && view->widget()->hasFocus() && spokenRole(*owned) == SpokenRole::Chart) {
+            accessibility_->readPoint(*owned, *key);
+            return true;
+        }
+    }
+    return false;
 }
 
 void QtFormWindow::focusFirst() {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 #include <memory>
 #include <vector>
 
@@ -59,6 +61,8 @@ class QtFormWindow : public QDialog {
     void buildViews();
     void stack();
     void orderTabs();
+    // An arrow, Home or End on a chart reads its days; false for any other key.
+    bool readPointKey(const QKeyEvent& event);
     bool isMainWindow() const;
     // What the window system's frame adds to the client area: as drawn once
     // the window has one, else as other windows' frames were.

@@ -56,6 +56,7 @@ EM_JS(void, js_setSpoken, (int id, int role, const char* name, const char* descr
     BremoraPage.setSpoken(id, role, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, js_announce, (const char* text), { BremoraPage.announce(UTF8ToString(text)); });
+EM_JS(void, js_setReadingStop, (int id), { BremoraPage.setReadingStop(id); });
 EM_JS(double, js_textWidth, (const char* font, const char* text), {
     return BremoraPage.textWidth(UTF8ToString(font), UTF8ToString(text));
 });
@@ -163,6 +164,10 @@ void setSpoken(int id, Role role, const std::string& name, const std::string& de
 
 void announce(const std::string& text) {
     js_announce(text.c_str());
+}
+
+void setReadingStop(int id) {
+    js_setReadingStop(id);
 }
 
 double textWidth(const std::string& font, const std::string& text) {

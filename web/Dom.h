@@ -91,6 +91,8 @@ void setColours(int id, const std::string& back, const std::string& fore, const 
 void setPicture(int id, const std::string& file);
 void setSpoken(int id, Role role, const std::string& name, const std::string& description);
 void announce(const std::string& text);
+// The control is a stop of the keyboard after its window's buttons, read a point at a time.
+void setReadingStop(int id);
 
 // Text measured in the page's font, as its captions are drawn: the width of a
 // text in CSS pixels, and the whole-pixel height of a line.

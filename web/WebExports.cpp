@@ -5,6 +5,7 @@
 // page's one toolkit while there is one.
 
 #include "MagnifyKeys.h"
+#include "ReadingStops.h"
 #include "WebToolkit.h"
 
 #include <emscripten.h>
@@ -51,6 +52,14 @@ EMSCRIPTEN_KEEPALIVE int bremora_magnify_key(int character, int place, int contr
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->magnify(*step);
     return 1;
+}
+
+// A key on a chart: 0 next, 1 previous, 2 first, 3 last (the page's PointKeys).
+EMSCRIPTEN_KEEPALIVE void bremora_read_point(int id, int key) {
+    if (key < 0 || key > 3)
+        return;
+    if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
+        toolkit->readPoint(id, static_cast<bremora::PointKey>(key));
 }
 
 EMSCRIPTEN_KEEPALIVE void bremora_closed(int windowId) {

@@ -139,6 +139,7 @@ void WebToolkit::showModal(Form& form) {
         return;
     dom::showWindow(window->id(), true);
     window->focusFirst();
+    window->announceOpening();
 }
 
 void WebToolkit::end() {
@@ -172,6 +173,14 @@ void WebToolkit::tick(int id) {
         return;
     Control& timer = *it->second;
     delivery_.tick(timer);
+}
+
+void WebToolkit::readPoint(int id, PointKey key) {
+    const auto it = controlsById_.find(id);
+    if (it == controlsById_.end() || ended_)
+        return;
+    if (WebWindow* window = windowOf(it->second->form()))
+        window->readPoint(*it->second, key);
 }
 
 void WebToolkit::closed(int windowId) {

@@ -5,6 +5,7 @@
 
 #include "EventDelivery.h"
 #include "Layout.h"
+#include "ReadingStops.h"
 #include "Scale.h"
 #include "Toolkit.h"
 #include "WebWindow.h"
@@ -57,6 +58,8 @@ class WebToolkit : public Toolkit, private EventDelivery::Screen {
     void click(int id);
     void tick(int id);
     void closed(int windowId);
+    // A key on a chart, by its view's id: says the point it reaches.
+    void readPoint(int id, PointKey key);
 
     bool ended() const override { return ended_; }
     int newId() { return nextId_++; }

@@ -90,6 +90,8 @@ WebWindow::WebWindow(Form& form, WebToolkit& toolkit, int id) : form_(form), too
         control.attachView(view.get());
         views_[order] = std::move(view);
     }
+    for (const Control* chart : readingStops(form))
+        dom::setReadingStop(views_[static_cast<std::size_t>(chart->order())]->id());
     updateSpoken();
 }
 
@@ -126,6 +128,20 @@ void WebWindow::focusFirst() {
         return;
     if (const auto& view = views_[static_cast<std::size_t>(first->order())])
         dom::focusFirst(id_, view->id());
+}
+
+void WebWindow::announceOpening() {
+    std::string said = spokenTitle(form_) + ".";
+    if (const Control* first = firstTabStop(form_))
+        said += " " + spokenOf(*first).name;
+    dom::announce(said);
+}
+
+void WebWindow::readPoint(const Control& chart, PointKey key) {
+    const Spoken spoken = spokenOf(chart);
+    auto [at, fresh] = pointAt_.try_emplace(&chart, -1);
+    at->second = steppedPoint(at->second, key, static_cast<int>(spoken.points.size()));
+    dom::announce(pointWords(spoken, at->second));
 }
 
 void WebWindow::updateSpoken() {

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "ReadingStops.h"
 #include "SpokenUpdates.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,11 @@ class WebWindow {
     void markSpokenStale() { spokenStale_ = true; }
     // Tells the page what a screen reader hears, where it changed.
     void updateSpoken();
+    // A document just opened: its title and the button it gives the keyboard
+    // to, which browsers do not all say of a window shown with the focus in it.
+    void announceOpening();
+    // A key on a chart: says the point it takes the pupil to.
+    void readPoint(const Control& chart, PointKey key);
 
   private:
     Form& form_;
@@ -46,6 +53,8 @@ class WebWindow {
     std::vector<std::unique_ptr<WebTimer>> timers_; // by control, null for the rest
     SpokenUpdates spoken_;
     bool spokenStale_ = true;
+    // The point each chart was last read at.
+    std::map<const Control*, int> pointAt_;
 };
 
 } // namespace bremora

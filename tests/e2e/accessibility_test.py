@@ -6,7 +6,9 @@ D-Bus session and the AT-SPI registry, its accessibility tree read with pyatspi
 while the pupil works from the keyboard alone. The menu's three buttons by
 name; document 2's buttons, its injection marker and, after a run, the
 description of its chart; document 1's bank buttons and, after a losing run,
-its result picture named "Souris morte"; the two outcomes announced."""
+its result picture named "Souris morte"; the two outcomes announced; each
+press answered (a choice, an injection's new day); the chart read a day at a
+time from the keyboard; no empty announcer when a window opens."""
 
 import time
 
@@ -30,10 +32,11 @@ DBUS_PATIENCE = 30000
 MENU_BUTTONS = [
     "document 1  -  injecter divers serums et agents pathogènes",
     "document 2  -  faire 2 injections séparés dans le temps",
-    "X",
+    "X : quitter Bremora",
 ]
 DOCUMENT1 = "document 1 - injecter divers sérums et agents pathogènes"
 DOCUMENT2 = "document 2 - Injections séparées dans le temps"
+CHART = "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps"
 
 
 class ScreenReader:
@@ -99,6 +102,11 @@ class ScreenReader:
                 if window is not None and window.name == name and showing(window):
                     return window
         raise Failure(f"no window '{name}' in the accessibility tree")
+
+    def heard(self, sentence):
+        """Waits until `sentence` has been announced."""
+        self.wait_for(lambda: sentence in self.announcements,
+                      lambda: f"{sentence!r} announced (heard: {self.announcements})")
 
     def wait_for(self, condition, what, timeout=60.0):
         deadline = time.monotonic() + timeout
@@ -174,7 +182,7 @@ def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch
 
     # The menu: its three buttons by name, the first one focused.
     menu = reader.window(app, "Bremora")
-    menu_window = program.window("Form3")
+    menu_window = program.window("Bremora")
     buttons = [o.name for o in named(menu, pyatspi.ROLE_PUSH_BUTTON)]
     assert buttons == MENU_BUTTONS, f"menu buttons {buttons}"
     reader.wait_for(lambda: focused(menu) == (MENU_BUTTONS[0], ""), lambda: f"menu focus on {focused(menu)}")
@@ -185,17 +193,22 @@ def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch
     document2 = reader.window(app, DOCUMENT2)
     window2 = program.window(DOCUMENT2)
     buttons = [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)]
-    for name in ["<", ">", "2 injections", "Commencer"]:
+    for name in ["Injection 1 plus tôt", "Injection 1 plus tard", "2 injections", "Commencer"]:
         assert name in buttons, f"document 2 has no button '{name}': {buttons}"
-    assert "<<" not in buttons and ">>" not in buttons, f"hidden buttons are offered: {buttons}"
-    reader.wait_for(lambda: focused(document2) == ("<", ""), lambda: f"document 2 focus on {focused(document2)}")
+    assert "Injection 2 plus tôt" not in buttons and "Injection 2 plus tard" not in buttons, (
+        f"hidden buttons are offered: {buttons}")
+    reader.wait_for(lambda: focused(document2) == ("Injection 1 plus tôt", ""),
+                    lambda: f"document 2 focus on {focused(document2)}")
+    # Nothing announced yet: an empty announcer would be read as a bare "notification".
+    assert not named(document2, pyatspi.ROLE_NOTIFICATION), "an empty announcer is offered"
     chart = one(document2, pyatspi.ROLE_CHART)
     assert chart.description == "Aucune barre n'est encore tracée.", f"chart before the run: {chart.description!r}"
     one(document2, pyatspi.ROLE_IMAGE, "Seringue de l'injection 1 : jour 2")
 
-    press(reader, window2, document2, ["Tab"], ">")
+    press(reader, window2, document2, ["Tab"], "Injection 1 plus tard")
     reader.wait_for(lambda: named(document2, pyatspi.ROLE_IMAGE, "Seringue de l'injection 1 : jour 4"),
                     "the marker of injection 1 on day 4")
+    reader.heard("Injection 1 : jour 4.")
     press(reader, window2, document2, ["Tab"], "Commencer")
     description = reader.wait_for(
         lambda: (lambda d: d if d.startswith("Jours tracés : 0 à 38.") else None)(
@@ -209,9 +222,17 @@ def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch
                     lambda: f"the end of the curve announced (heard: {reader.announcements})")
     assert "Recommencer" in [o.name for o in named(document2, pyatspi.ROLE_PUSH_BUTTON)], (
         "Recommencer is not offered after the run")
+    # The chart after the buttons, read a day at a time.
+    reader.wait_for(lambda: focused(document2) == ("Recommencer", ""), lambda: f"focus on {focused(document2)}")
+    keys(window2, "Tab")
+    reader.wait_for(lambda: focused(document2) == (CHART, description), lambda: f"focus on {focused(document2)}")
+    keys(window2, "End")
+    reader.heard("Jour 38 : 1")
+    keys(window2, "Home", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right")
+    reader.heard("Jour 9 : 18")
     keys(window2, "Escape")
     program.window_gone(DOCUMENT2)
-    program.window("Form3")  # back to the menu, which has the keyboard again
+    program.window("Bremora")  # back to the menu, which has the keyboard again
 
     # Document 1: serum of an animal cured of tetanus, diphtheria bacillus.
     press(reader, menu_window, menu, ["shift+Tab"], MENU_BUTTONS[0])
@@ -230,13 +251,17 @@ def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch
         f"the serum bank's buttons are described as {uses}")
     press(reader, window1, document1, ["shift+Tab"], "Utiliser", "Animal guéri du tétanos")
     reader.wait_for(lambda: not named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"), "the bank closed")
+    reader.heard("Sérum choisi : animal guéri du tétanos.")
     press(reader, window1, document1, ["Tab", "Tab"], "Banque de culture de micro-organismes")
     reader.wait_for(lambda: len(named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser")) == 4, "the culture bank")
     press(reader, window1, document1, ["Tab", "Tab"], "Utiliser", "Bacille diphtérique")
     reader.wait_for(lambda: not named(document1, pyatspi.ROLE_PUSH_BUTTON, "Utiliser"), "the bank closed")
+    reader.heard("Culture choisie : bacille diphtérique.")
     press(reader, window1, document1, ["Tab"], "Lancer une manipulation")
-    one(document1, pyatspi.ROLE_LABEL, "Animal guéri du tétanos")
-    one(document1, pyatspi.ROLE_LABEL, "Bacille diphtérique")
+    # Each title with its choice, the culture's first as it stands higher.
+    labels = [o.name for o in named(document1, pyatspi.ROLE_LABEL)]
+    assert labels == ["Micro-organisme injecté : Bacille diphtérique",
+                      "Origine du sérum : Animal guéri du tétanos"], f"the panel reads {labels}"
     press(reader, window1, document1, ["Tab", "Tab"], "injecter !")
     reader.wait_for(lambda: named(document1, pyatspi.ROLE_IMAGE, "Seringue : Animal guéri du tétanos"),
                     "the serum's syringe by name")
@@ -248,9 +273,9 @@ def test_a_screen_reader_follows_both_documents_from_the_keyboard(reader, launch
                     lambda: f"the death announced (heard: {reader.announcements})")
     keys(window1, "Escape")
     program.window_gone(DOCUMENT1)
-    program.window("Form3")  # back to the menu, which has the keyboard again
+    program.window("Bremora")  # back to the menu, which has the keyboard again
 
-    press(reader, menu_window, menu, ["Tab", "Tab"], "X")
+    press(reader, menu_window, menu, ["Tab", "Tab"], MENU_BUTTONS[2])
     status = program.wait_exit()
     assert status == 0, f"exit status {status} after X"
 

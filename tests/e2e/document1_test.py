@@ -95,7 +95,7 @@ def test_one_serum_lets_the_mouse_die_another_saves_it(program):
     healthy = drawing("form1_imgdepart.gif")
     dead = drawing("form1_imgdead.gif")
 
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     program.click_twips(menu, *COMMAND1)
     window = program.window(TITLE)
     x, y, width, height = program.geometry(window)

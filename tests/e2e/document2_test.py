@@ -66,7 +66,7 @@ def inside(shot, box):
 
 
 def test_two_injections_draw_their_curve_and_recommencer_clears_it(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     program.click_twips(menu, *COMMAND2)
     document = program.window(TITLE)
     x, y, width, height = program.geometry(document)

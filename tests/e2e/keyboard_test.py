@@ -104,7 +104,7 @@ def keep(program, name, window):
 
 
 def test_both_documents_from_the_keyboard_alone(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     x, y, width, height = program.geometry(menu)
     assert (width, height) == (round(434 * SCALE), round(195 * SCALE)), f"menu is {width} x {height}"
     keep(program, "menu", menu)

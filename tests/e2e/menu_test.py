@@ -11,7 +11,7 @@ LIGHT_BLUE = (128, 128, 255)
 
 
 def test_menu_looks_as_designed_and_x_ends_the_program(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     x, y, width, height = program.geometry(menu)
     assert (width, height) == (434, 195), f"menu is {width} x {height}, expected 434 x 195"
     assert abs(x - (1024 - 434) // 2) <= 1 and abs(y - (768 - 195) // 2) <= 1, f"menu at {x},{y} is not centred"

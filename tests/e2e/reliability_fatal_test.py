@@ -59,7 +59,7 @@ def press(program, window, name):
 def test_a_failing_handler_is_reported_and_ends_the_program(launch, case):
     name, window, before, (control, text), after, number, error, where = case
     program = launch(stdin=True)
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     program.click_twips(menu, *MENU[window])
     document = program.window(TITLES[window])
     for button in before:

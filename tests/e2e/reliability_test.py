@@ -183,7 +183,7 @@ def document1(program, menu):
 
 
 def test_windows_closed_mid_run_open_again_as_new(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     document2(program, menu)
     document1(program, menu)
 

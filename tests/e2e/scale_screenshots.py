@@ -39,7 +39,7 @@ def pictures(binary, out, scale):
     name = f"scale-{round(scale * 100)}"
     program = Program(binary, env={"QT_SCALE_FACTOR": str(scale)})
     try:
-        menu = program.window("Form3")
+        menu = program.window("Bremora")
         program.screenshot(name + "-menu", menu).save(os.path.join(out, name + "-menu.png"))
 
         click(program, menu, scale, COMMAND1)

@@ -84,7 +84,7 @@ def open_document(program, menu, button, title):
                                                  (COMMAND1, DOCUMENT1, DOCUMENT1_TWIPS)],
                          ids=["document 2", "document 1"])
 def test_documents_open_centred_where_a_magnify_step_puts_them(button, title, twips, window_manager, program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     # Twice: the first window the program frames is placed before its frame is known.
     for _ in range(2):
         document = open_document(program, menu, button, title)
@@ -100,7 +100,7 @@ def test_documents_open_centred_where_a_magnify_step_puts_them(button, title, tw
 
 
 def test_the_largest_step_keeps_the_framed_document_on_the_screen(window_manager, program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     document = open_document(program, menu, COMMAND2, DOCUMENT2)
     framed_at(document, DOCUMENT2_TWIPS, 100)
     program.key(document, *["ctrl+equal"] * 8)

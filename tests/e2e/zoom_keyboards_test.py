@@ -44,7 +44,7 @@ def test_magnify_keys_follow_the_keys_not_the_layout(name, layout, launch):
     args, zero_key = LAYOUTS[name]
     layout(args)
     program = launch()
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     steps = [
         ("ctrl+equal", 125),
         ("ctrl+plus", 150),

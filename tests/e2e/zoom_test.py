@@ -47,7 +47,7 @@ def centred(geometry):
 
 
 def test_two_steps_in_give_150_percent_then_ctrl_0_gives_100(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     assert program.geometry(menu)[2:] == size_at(MENU_TWIPS, 1)
 
     program.key(menu, "ctrl+equal", "ctrl+equal")
@@ -105,7 +105,7 @@ def click_button(program, window, box, scale):
 
 
 def test_ctrl_equal_stops_where_the_largest_window_still_fits_the_screen(program):
-    menu = program.window("Form3")
+    menu = program.window("Bremora")
     program.key(menu, *["ctrl+equal"] * 8)
     largest = LARGEST_PERCENT / 100
     sized(program, menu, MENU_TWIPS, largest, f"the menu at {LARGEST_PERCENT} %")

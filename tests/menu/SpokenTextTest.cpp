@@ -177,15 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 SpokenRole::Picture,
                 "Souris morte"},
-        // Each swatch by its own words: the two stand side by side.
-        Reading{"culture swatch",
-                document1,
-                "carre1",
-                {},
-                SpokenRole::Picture,
-                "Couleur du micro-organisme injecté"},
-        Reading{
-            "serum swatch", document1, "carre2", {}, SpokenRole::Picture, "Couleur de l'origine du sérum"},
+        // The swatches only repeat the choices' colours: not read.
+        Reading{"culture swatch", document1, "carre1", {}, SpokenRole::None, ""},
+        Reading{"serum swatch", document1, "carre2", {}, SpokenRole::None, ""},
         Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
         // Each title of the panel with the choice under it; the choices are not read alone.
         Reading{"culture title before a choice", document1, "Label5", {}, SpokenRole::Text,

@@ -224,7 +224,7 @@ def press_x_when_the_menu_shows(program):
         if program.poll() is not None:
             pytest.fail(f"the program ended at once: {program.stderr.read().decode()}")
         assert time.monotonic() < deadline, "no menu window within 60 s"
-        window = run("xdotool", "search", "--onlyvisible", "--name", "^Form3$").stdout.split()
+        window = run("xdotool", "search", "--onlyvisible", "--name", "^Bremora$").stdout.split()
         time.sleep(0.2)
     time.sleep(0.3)
     # The menu has the keyboard, on "document 1": Tab twice to "X", Return.

@@ -31,6 +31,7 @@ var BremoraPage = (function () {
       closed: function (formId) { if (ready()) Module._bremora_closed(formId); },
       viewport: function (w, h, browserZoom) { if (ready()) Module._bremora_viewport(w, h, browserZoom); },
       magnify: function (direction) { if (ready()) Module._bremora_magnify(direction); },
+      readPoint: function (id, key) { if (ready()) Module._bremora_read_point(id, key); },
       // Whether a key press was a magnify key, which the program then took.
       magnifyKey: function (press) {
         return ready() && Module._bremora_magnify_key(press.character, press.place, press.control, press.alt) === 1;
@@ -119,7 +120,8 @@ var BremoraPage = (function () {
     addControl: controls.addControl, setBox: controls.setBox, setLines: controls.setLines,
     setFont: controls.setFont,
     setFrameCaption: controls.setFrameCaption, setVisible: controls.setVisible, setColours: controls.setColours,
-    setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, announce: announce,
+    setPicture: pictures.setPicture, setSpoken: spoken.setSpoken, setReadingStop: spoken.setReadingStop,
+    announce: announce,
     textWidth: measure.width, lineHeight: function (font) { return measure.metrics(font).height; },
     prepareCaption: prepareCaption, preparePicture: preparePicture,
     startTimer: function (id, interval) { if (!page.ended) page.clocks.start(id, interval); },

@@ -151,17 +151,20 @@ function BremoraWindows(page) {
     return true;
   }
 
-  // The buttons of a window the keyboard reaches, in their tab order.
-  function tabStops(formId, leaving) {
+  // What of a window the keyboard reaches: its buttons in their tab order,
+  // then the charts read a day at a time.
+  function tabStops(formId) {
     const record = page.windows.get(formId);
     if (!record) return [];
     const stops = [];
+    const charts = [];
     for (const c of page.controls.values()) {
-      if (c.formId !== formId || c.kind !== Kind.Button || c.el === leaving) continue;
-      if (isSeen(c.el, record.client)) stops.push(c.el);
+      if (c.formId !== formId || !isSeen(c.el, record.client)) continue;
+      if (c.kind === Kind.Button) stops.push(c.el);
+      else if (c.readingStop) charts.push(c.el);
     }
     stops.sort(function (a, b) { return a.tabIndex - b.tabIndex; });
-    return stops;
+    return stops.concat(charts);
   }
 
   // The program names the button that takes the keyboard when a window opens.
@@ -170,16 +173,19 @@ function BremoraWindows(page) {
     if (c && c.formId === formId) c.el.focus();
   }
 
-  // A control about to be hidden hands the keyboard to the next button of
-  // its window in the tab order, as on the desktop, instead of to the page.
+  // A control about to be hidden hands the keyboard to the next stop of its
+  // window in the tab order, as on the desktop, instead of to the page.
   function leaveHidden(c) {
     const focused = document.activeElement;
     if (!focused || !c.el.contains(focused)) return null;
-    const stops = tabStops(c.formId, c.el).filter(function (el) { return !c.el.contains(el); });
+    const stops = tabStops(c.formId);
+    const from = stops.indexOf(focused);
+    for (let k = 1; k <= stops.length; k++) {
+      const next = stops[(from + k + stops.length) % stops.length];
+      if (!c.el.contains(next)) return next;
+    }
     const record = page.windows.get(c.formId);
-    if (!stops.length) return record ? record.root : null;
-    const after = stops.find(function (el) { return el.tabIndex > focused.tabIndex; });
-    return after || stops[0];
+    return record ? record.root : null;
   }
 
   // The keyboard's round: the buttons of the window that takes input in

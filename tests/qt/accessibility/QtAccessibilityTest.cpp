@@ -79,8 +79,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
                                   line(QAccessible::Button, "Banque de sérums"),
                                   line(QAccessible::Grouping, "Banque de sérums"),
                                   line(QAccessible::Grouping, "Banque de culture de micro-organismes"),
-                                  line(QAccessible::Grouping, "Manipulation"),
-                                  line(QAccessible::Notification, "")}));
+                                  line(QAccessible::Grouping, "Manipulation")}));
+            // No empty announcer: it is read as a bare "notification" when the window opens.
             // Each child knows its place, and its parent.
             for (int i = 0; i < iface->childCount(); ++i) {
                 QCOMPARE(iface->indexOfChild(iface->child(i)), i);
@@ -105,7 +105,7 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             }
             QCOMPARE(charts, 1);
             QCOMPARE(iface->childCount(),
-                     int(form.controls().size()) - 39 - 1 + 1); // no bars, no timer; announcer
+                     int(form.controls().size()) - 39 - 1); // no bars, no timer, no announcer yet
             QAccessibleInterface* chart = accessibleOf(widgetOf(*toolkit, form.control("quadrillage")));
             QCOMPARE(chart->role(), QAccessible::Chart);
             QCOMPARE(chart->text(QAccessible::Description),
@@ -148,15 +148,17 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             for (int day = 1; day <= 3; ++day)
                 toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("t = 3 jours"));
-            QCOMPARE(window.accessibility().announcementCount(), 0);
+            // The two choices and the injection were answered; the days are not.
+            QCOMPARE(window.accessibility().announcementCount(), 3);
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Injection faite. Résultat au jour 4."));
             toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Souris morte"));
             QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("La souris est morte."));
-            QCOMPARE(window.accessibility().announcementCount(), 1);
+            QCOMPARE(window.accessibility().announcementCount(), 4);
             toolkit->deliverTick(form.control("Timer1"));
             toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("t = 6 jours"));
-            QCOMPARE(window.accessibility().announcementCount(), 1);
+            QCOMPARE(window.accessibility().announcementCount(), 4);
             // The announcer shows nothing: it is not a new visible text.
             QCOMPARE(accessibleOf(&window)->child(accessibleOf(&window)->childCount() - 1)->rect().size(),
                      QSize(0, 0));
@@ -180,18 +182,143 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         });
     }
 
+    // Each press the pupil makes is answered, the same press again too.
+    void pressesAreAnswered_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("serum chosen") << "document 1" << QStringList{"cmdserum", "cmdtub(2)"}
+                                      << "Sérum choisi : animal guéri du tétanos.";
+        QTest::newRow("same serum again")
+            << "document 1" << QStringList{"cmdserum", "cmdtub(2)", "cmdserum", "cmdtub(2)"}
+            << "Sérum choisi : animal guéri du tétanos.";
+        QTest::newRow("culture chosen") << "document 1" << QStringList{"cmdmaladie", "cmdtub(6)"}
+                                        << "Culture choisie : bacille tétanique.";
+        QTest::newRow("injection moved") << "document 2" << QStringList{"cmddroite", "cmddroite"}
+                                         << "Injection 1 : jour 6.";
+        QTest::newRow("two injections") << "document 2" << QStringList{"Command1"}
+                                        << "Deux injections : injection 1 au jour 2, injection 2 au jour 12. "
+                                           "Boutons Injection 2 plus tôt et Injection 2 plus tard ajoutés.";
+        QTest::newRow("second injection moved") << "document 2" << QStringList{"Command1", "cmddroite2"}
+                                                << "Injection 2 : jour 14.";
+    }
+
+    void pressesAreAnswered() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, presses);
+        QFETCH(QString, said);
+        auto run = [&](Form& form) {
+            whileShownModally(*toolkit, form, [&](QtFormWindow& shown) {
+                for (const QString& press : presses)
+                    clickNamed(form, press);
+                QCOMPARE(shown.accessibility().announcementCount(), int(presses.size()) / (window == "document 1" ? 2 : 1));
+                QCOMPARE(shown.accessibility().lastAnnouncement(), said);
+            });
+        };
+        if (window == "document 1") {
+            Form1 form(*toolkit);
+            run(form);
+        } else {
+            Form2 form(*toolkit);
+            run(form);
+        }
+    }
+
+    void theMouseThatLivesIsToldOnDayFour() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            click(form, "cmdexp");
+            click(form, "cmdinjecter");
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Injection faite. Résultat au jour 4."));
+            for (int day = 1; day <= 3; ++day)
+                toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(window.accessibility().announcementCount(), 1);
+            toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("La souris est vivante."));
+            toolkit->deliverTick(form.control("Timer1"));
+            toolkit->deliverTick(form.control("Timer1"));
+            QCOMPARE(window.accessibility().announcementCount(), 2);
+        });
+    }
+
+    void thePanelReadsEachTitleWithItsChoice() {
+        Form1 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow&) {
+            click(form, "cmdserum");
+            click(form, "cmdtub", 2);
+            click(form, "cmdexp");
+            QAccessibleInterface* panel = accessibleOf(widgetOf(*toolkit, form.control("Frmexp")));
+            // Each title with its choice, the culture's first as it stands higher.
+            QCOMPARE(childrenOf(panel),
+                     (QStringList{line(QAccessible::Grouping, "Observation du résultat"),
+                                  line(QAccessible::Button, "injecter !"), line(QAccessible::StaticText, "t=0"),
+                                  line(QAccessible::StaticText, "Micro-organisme injecté : aucun"),
+                                  line(QAccessible::StaticText, "Origine du sérum : Animal guéri du tétanos"),
+                                  line(QAccessible::Graphic, "Seringue : Animal guéri du tétanos"),
+                                  line(QAccessible::Graphic, ""),
+                                  line(QAccessible::Graphic, "Souris en bonne santé")}));
+        });
+    }
+
     // --- The keyboard ------------------------------------------------------
+
+    // The chart after the buttons: arrows, Home and End read it a day at a time.
+    void theChartIsReadDayByDayWithTheArrows() {
+        Form2 form(*toolkit);
+        whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
+            QWidget* chart = widgetOf(*toolkit, form.control("quadrillage"));
+            widgetOf(*toolkit, form.control("BtnRecommencer"))->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), chart);
+            QVERIFY(accessibleOf(chart)->state().focusable);
+            QTest::keyClick(chart, Qt::Key_Right);
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Aucune barre n'est encore tracée."));
+            // Injections on days 2 and 16: the secondary response peaks at 67 on day 17.
+            click(form, "Command1");
+            click(form, "cmddroite2");
+            click(form, "cmddroite2");
+            click(form, "cmdGO");
+            form.control("Timer1").Enabled = false; // the ticks come from here, not from the clock
+            for (int day = 0; day <= 38; ++day)
+                toolkit->deliverTick(form.control("Timer1"));
+            chart->setFocus();
+            const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Home, "Jour 0 : 1"},  {Qt::Key_Right, "Jour 1 : 1"}, {Qt::Key_Down, "Jour 2 : 1"},
+                {Qt::Key_Left, "Jour 1 : 1"},  {Qt::Key_Left, "Jour 0 : 1"},  {Qt::Key_Up, "Jour 0 : 1"},
+                {Qt::Key_End, "Jour 38 : 43"}, {Qt::Key_Right, "Jour 38 : 43"},
+            };
+            for (const auto& [key, said] : keys) {
+                QTest::keyClick(chart, key);
+                QCOMPARE(window.accessibility().lastAnnouncement(), QString::fromUtf8(said));
+            }
+            for (int day = 38; day > 17; --day)
+                QTest::keyClick(chart, Qt::Key_Left);
+            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Jour 17 : 67"));
+            // Tab still leaves it, round to the first button that can be seen.
+            QTest::keyClick(chart, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), widgetOf(*toolkit, form.control("BtnRecommencer")));
+        });
+    }
+
+    void theMenuIsKnownToTheSystemByTheProgramsName() {
+        QVERIFY(startProgram());
+        QtFormWindow* menu = toolkit->windowOf(application->menu());
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Bremora"));
+        QAccessibleInterface* quit = accessibleOf(widgetOf(*toolkit, application->menu().control("Command3")));
+        QCOMPARE(quit->text(QAccessible::Name), QStringLiteral("X : quitter Bremora"));
+    }
 
     void hiddenButtonsAreSkippedAndJoinWhenShown() {
         Form2 form(*toolkit);
         whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
             QCOMPARE(window.focusWidget(), widgetOf(*toolkit, form.control("cmdgauche")));
-            QCOMPARE(tabCycle(5),
-                     (QStringList{"cmddroite", "cmdGO", "Command1", "BtnRecommencer", "cmdgauche"}));
+            // The chart comes after the buttons, whose order stays the layout's.
+            QCOMPARE(tabCycle(6), (QStringList{"cmddroite", "cmdGO", "Command1", "BtnRecommencer", "quadrillage",
+                                               "cmdgauche"}));
             QTest::mouseClick(widgetOf(*toolkit, form.control("Command1")), Qt::LeftButton);
             widgetOf(*toolkit, form.control("cmdgauche"))->setFocus();
-            QCOMPARE(tabCycle(7), (QStringList{"cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2",
-                                               "BtnRecommencer", "cmdgauche"}));
+            QCOMPARE(tabCycle(8), (QStringList{"cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2",
+                                               "BtnRecommencer", "quadrillage", "cmdgauche"}));
         });
     }
 
@@ -233,10 +360,11 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
              "cmdmaladie",
              {"cmdserum", "cmdexp", "cmdmaladie", "cmdtub(4)", "cmdtub(5)", "cmdtub(6)", "cmdtub(7)"}},
             {"document 1", "cmdexp", {"cmdserum", "cmdexp", "cmdmaladie", "cmdinjecter"}},
-            {"document 2", "", {"cmdgauche", "cmddroite", "cmdGO", "Command1", "BtnRecommencer"}},
+            {"document 2", "", {"cmdgauche", "cmddroite", "cmdGO", "Command1", "BtnRecommencer", "quadrillage"}},
             {"document 2",
              "Command1",
-             {"cmdgauche", "cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2", "BtnRecommencer"}},
+             {"cmdgauche", "cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2", "BtnRecommencer",
+              "quadrillage"}},
         };
         for (const Round& round : rounds)
             for (qsizetype i = 0; i < round.seen.size(); ++i)
@@ -318,6 +446,18 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
     }
 
   private:
+    // "cmdtub(2)" or "cmdserum".
+    void clickNamed(const Form& form, const QString& name) {
+        for (const auto& control : form.controls())
+            if (QString::fromStdString(control->displayName()) == name) {
+                QWidget* button = widgetOf(*toolkit, *control);
+                QVERIFY2(button && button->isVisible(), qPrintable(name));
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        QFAIL(qPrintable("no such control: " + name));
+    }
+
     void click(const Form& form, const char* name, std::optional<std::int16_t> index = {}) {
         const Control& control = index ? form.array(name).Item(*index) : form.control(name);
         QWidget* button = widgetOf(*toolkit, control);
