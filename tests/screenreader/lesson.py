@@ -144,7 +144,8 @@ def document1(pupil):
 
 
 # What one arrow key on the chart says.
-ONE_DAY = re.compile(r"^Jour (\d+) : (\d+)\.?$")
+# (Orca names the desktop's announcer before what it says.)
+ONE_DAY = re.compile(r"^(?:notification )?Jour (\d+) : (\d+)\.?$")
 
 
 def read_curve(pupil, last_day):

@@ -173,7 +173,9 @@ class Session:
         self.marker = uuid.uuid4().hex
         self.processes = []
         self.artifacts = artifacts
-        os.makedirs(artifacts, exist_ok=True)
+        # An earlier run's logs would answer this run's first questions.
+        shutil.rmtree(artifacts, ignore_errors=True)
+        os.makedirs(artifacts)
         self.home = tempfile.mkdtemp(prefix="bremora-screen-reader-")
         self.env = None
         self.speech = Speech(os.path.join(self.artifacts, "orca-debug.log"))
