@@ -60,6 +60,14 @@ class Pupil:
     def hears(self, expected, timeout=60.0):
         return self.speech.wait_for(expected, timeout=timeout)
 
+    def hears_window(self, title, focused, timeout=60.0):
+        """A window opening: its title, then the control that has the focus,
+        in one utterance or in two."""
+        heard = self.hears(title, timeout=timeout)
+        if focused not in heard:
+            heard = self.hears(focused, timeout=timeout)
+        return heard
+
     def press(self, key):
         return self.session.press(key)
 
@@ -91,7 +99,9 @@ def menu(pupil):
     heard = pupil.press("Tab")
     # Silence here is a focus sent back at once to the button it left: Orca
     # has nothing new to say.
-    assert any(DOCUMENT2_BUTTON.search(u) for u in heard), f"Tab from « document 1 » said {heard!r}"
+    if not any(DOCUMENT2_BUTTON.search(u) for u in heard):
+        raise AssertionError(f"Tab from « document 1 » said {heard!r}; "
+                             f"the focus is on {pupil.session.focused_control()!r}")
     said, where = pupil.stays_put()
     assert not any(ANY_MENU_BUTTON.search(u) for u in said), f"the focus moved by itself: {said!r}"
     assert DOCUMENT2_BUTTON.search(where), f"the focus is on {where!r}"
@@ -103,8 +113,7 @@ def menu(pupil):
 
 def open_document1(pupil):
     pupil.activate()
-    pupil.hears(DOCUMENT1_TITLE)
-    pupil.hears(SERUM_BANK)
+    pupil.hears_window(DOCUMENT1_TITLE, SERUM_BANK)
 
 
 def choose(pupil, bank, name, confirmation):
@@ -166,8 +175,7 @@ def document2(pupil):
     day by day up to the end of the primary response."""
     pupil.tab_to(DOCUMENT2_BUTTON)
     pupil.activate()
-    pupil.hears(DOCUMENT2_TITLE)
-    pupil.hears(EARLIER)
+    pupil.hears_window(DOCUMENT2_TITLE, EARLIER)
     pupil.tab_to(LATER)
     for day in (4, 6, 8, 10):
         pupil.activate()
