@@ -100,8 +100,12 @@ double onQuantityAxis(const Control& bar, const Control& grid) {
 
 // The curve is drawn as one bar per day over the grid: bar Index i is day i.
 Spoken antibodyCurve(const Control& control) {
-    Spoken spoken{
-        SpokenRole::Chart, "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps", {}, {}, {}, {}};
+    Spoken spoken{SpokenRole::Chart,
+                  "Courbe de la quantité d'anticorps anti-tétanique du sang selon le temps",
+                  {},
+                  {},
+                  {},
+                  {}};
     const ControlArray& bars = control.form().array("Shape1");
     int first = -1, last = -1, highestDay = -1;
     double highest = 0;
@@ -136,14 +140,10 @@ Spoken antibodyCurve(const Control& control) {
 
 // The markers stand for days, the bars make one curve over the grid.
 constexpr Reading readingTable[] = {
-    {"seringue", SpokenRole::Picture, firstInjection},
-    {"seringue2", SpokenRole::Picture, secondInjection},
-    {"cmdgauche", SpokenRole::Button, firstEarlier},
-    {"cmddroite", SpokenRole::Button, firstLater},
-    {"cmdgauche2", SpokenRole::Button, secondEarlier},
-    {"cmddroite2", SpokenRole::Button, secondLater},
-    {"Command1", SpokenRole::Button, modeButton},
-    {"quadrillage", SpokenRole::Chart, antibodyCurve},
+    {"seringue", SpokenRole::Picture, firstInjection}, {"seringue2", SpokenRole::Picture, secondInjection},
+    {"cmdgauche", SpokenRole::Button, firstEarlier},   {"cmddroite", SpokenRole::Button, firstLater},
+    {"cmdgauche2", SpokenRole::Button, secondEarlier}, {"cmddroite2", SpokenRole::Button, secondLater},
+    {"Command1", SpokenRole::Button, modeButton},      {"quadrillage", SpokenRole::Chart, antibodyCurve},
     {"Shape1", SpokenRole::None, readWithAnother},
 };
 

@@ -182,9 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"serum swatch", document1, "carre2", {}, SpokenRole::None, ""},
         Reading{"frame", document1, "Frmexp", {}, SpokenRole::Group, "Manipulation"},
         // Each title of the panel with the choice under it; the choices are not read alone.
-        Reading{"culture title before a choice", document1, "Label5", {}, SpokenRole::Text,
+        Reading{"culture title before a choice",
+                document1,
+                "Label5",
+                {},
+                SpokenRole::Text,
                 "Micro-organisme injecté : aucun"},
-        Reading{"serum title before a choice", document1, "Label4", {}, SpokenRole::Text,
+        Reading{"serum title before a choice",
+                document1,
+                "Label4",
+                {},
+                SpokenRole::Text,
                 "Origine du sérum : aucune"},
         Reading{"culture title",
                 [](Classroom& c) -> Form& {
@@ -212,10 +220,26 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"chosen serum", document1, "lblinject2", {}, SpokenRole::None, ""},
         Reading{"menu X", menu, "Command3", {}, SpokenRole::Button, "X : quitter Bremora"},
         // Document 2's arrows by what they do.
-        Reading{"first injection earlier", document2, "cmdgauche", {}, SpokenRole::Button, "Injection 1 plus tôt"},
-        Reading{"first injection later", document2, "cmddroite", {}, SpokenRole::Button, "Injection 1 plus tard"},
-        Reading{"second injection earlier", document2, "cmdgauche2", {}, SpokenRole::Button, "Injection 2 plus tôt"},
-        Reading{"second injection later", document2, "cmddroite2", {}, SpokenRole::Button, "Injection 2 plus tard"},
+        Reading{"first injection earlier",
+                document2,
+                "cmdgauche",
+                {},
+                SpokenRole::Button,
+                "Injection 1 plus tôt"},
+        Reading{
+            "first injection later", document2, "cmddroite", {}, SpokenRole::Button, "Injection 1 plus tard"},
+        Reading{"second injection earlier",
+                document2,
+                "cmdgauche2",
+                {},
+                SpokenRole::Button,
+                "Injection 2 plus tôt"},
+        Reading{"second injection later",
+                document2,
+                "cmddroite2",
+                {},
+                SpokenRole::Button,
+                "Injection 2 plus tard"},
         Reading{"mode button", document2, "Command1", {}, SpokenRole::Button, "2 injections"},
         // Document 2: the markers say the day of their injection.
         Reading{"first marker at load",
@@ -430,24 +454,20 @@ constexpr const char* Dies = "La souris est morte.";
 
 INSTANTIATE_TEST_SUITE_P(
     EverySerumAndCulture, OutcomeTest,
-    ::testing::Values(Outcome{"nothing", -1, -1, Lives}, Outcome{"no serum, no disease", -1, 4, Lives},
-                      Outcome{"no serum, diphtheria", -1, 5, Dies}, Outcome{"no serum, tetanus", -1, 6, Dies},
-                      Outcome{"no serum, tuberculosis", -1, 7, Dies},
-                      Outcome{"never ill, no culture", 0, -1, Lives}, Outcome{"never ill, no disease", 0, 4, Lives},
-                      Outcome{"never ill, diphtheria", 0, 5, Dies}, Outcome{"never ill, tetanus", 0, 6, Dies},
-                      Outcome{"never ill, tuberculosis", 0, 7, Dies},
-                      Outcome{"diphtheria, no culture", 1, -1, Lives},
-                      Outcome{"diphtheria, no disease", 1, 4, Lives},
-                      Outcome{"diphtheria, diphtheria", 1, 5, Lives},
-                      Outcome{"diphtheria, tetanus", 1, 6, Dies}, Outcome{"diphtheria, tuberculosis", 1, 7, Dies},
-                      Outcome{"tetanus, no culture", 2, -1, Lives}, Outcome{"tetanus, no disease", 2, 4, Lives},
-                      Outcome{"tetanus, diphtheria", 2, 5, Dies}, Outcome{"tetanus, tetanus", 2, 6, Lives},
-                      Outcome{"tetanus, tuberculosis", 2, 7, Dies},
-                      Outcome{"tuberculosis, no culture", 3, -1, Lives},
-                      Outcome{"tuberculosis, no disease", 3, 4, Lives},
-                      Outcome{"tuberculosis, diphtheria", 3, 5, Dies},
-                      Outcome{"tuberculosis, tetanus", 3, 6, Dies},
-                      Outcome{"tuberculosis, tuberculosis", 3, 7, Lives}),
+    ::testing::Values(
+        Outcome{"nothing", -1, -1, Lives}, Outcome{"no serum, no disease", -1, 4, Lives},
+        Outcome{"no serum, diphtheria", -1, 5, Dies}, Outcome{"no serum, tetanus", -1, 6, Dies},
+        Outcome{"no serum, tuberculosis", -1, 7, Dies}, Outcome{"never ill, no culture", 0, -1, Lives},
+        Outcome{"never ill, no disease", 0, 4, Lives}, Outcome{"never ill, diphtheria", 0, 5, Dies},
+        Outcome{"never ill, tetanus", 0, 6, Dies}, Outcome{"never ill, tuberculosis", 0, 7, Dies},
+        Outcome{"diphtheria, no culture", 1, -1, Lives}, Outcome{"diphtheria, no disease", 1, 4, Lives},
+        Outcome{"diphtheria, diphtheria", 1, 5, Lives}, Outcome{"diphtheria, tetanus", 1, 6, Dies},
+        Outcome{"diphtheria, tuberculosis", 1, 7, Dies}, Outcome{"tetanus, no culture", 2, -1, Lives},
+        Outcome{"tetanus, no disease", 2, 4, Lives}, Outcome{"tetanus, diphtheria", 2, 5, Dies},
+        Outcome{"tetanus, tetanus", 2, 6, Lives}, Outcome{"tetanus, tuberculosis", 2, 7, Dies},
+        Outcome{"tuberculosis, no culture", 3, -1, Lives}, Outcome{"tuberculosis, no disease", 3, 4, Lives},
+        Outcome{"tuberculosis, diphtheria", 3, 5, Dies}, Outcome{"tuberculosis, tetanus", 3, 6, Dies},
+        Outcome{"tuberculosis, tuberculosis", 3, 7, Lives}),
     [](const ::testing::TestParamInfo<Outcome>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
@@ -518,7 +538,8 @@ TEST(HeardTest, EveryPressOfTheSetUpSaysWhereTheInjectionsStand) {
         {"cmddroite2", "Injection 2 : jour 6."},
         // Not pushed, but right after it now: said too.
         {"cmddroite", "Injection 1 : jour 4. Injection 2 : jour 6."},
-        {"Command1", "Une seule injection, au jour 4. Boutons Injection 2 plus tôt et Injection 2 plus tard retirés."},
+        {"Command1",
+         "Une seule injection, au jour 4. Boutons Injection 2 plus tôt et Injection 2 plus tard retirés."},
         // Injection 2 is pushed out of sight: not said.
         {"cmddroite", "Injection 1 : jour 6."},
     };
@@ -533,7 +554,8 @@ TEST(HeardTest, TheChartReadsItsDaysOneByOne) {
     Form& form = pupil.document2();
     const Control& chart = form.control("quadrillage");
     EXPECT_EQ(readingStops(form), (std::vector<Control*>{&form.control("quadrillage")}));
-    EXPECT_EQ(pointWords(spokenOf(chart), steppedPoint(-1, PointKey::Next, 0)), "Aucune barre n'est encore tracée.");
+    EXPECT_EQ(pointWords(spokenOf(chart), steppedPoint(-1, PointKey::Next, 0)),
+              "Aucune barre n'est encore tracée.");
     pupil.press(form, "cmdGO");
     pupil.ticks(form, 8, 250);
     EXPECT_EQ(spokenOf(chart).points,

@@ -132,3 +132,30 @@ def test_hit_areas_on_a_phone_in_firefox(page_file, tmp_path):
         small = {state + ": " + name: side for state, sides in states.items() for name, side in sides.items()
                  if side < 24}
         assert "cmddroite2" in states["document 2"] and not small, "reached from less than 24 x 24: %s" % small
+
+
+def test_keyboard_round_and_opening_in_firefox(page_file):
+    """In Firefox, by real keys: Tab goes round every stop of the window, the
+    serum bank's together, before the strip; opening a document says its title and
+    the button given the keyboard."""
+    focused = ("const e = document.activeElement; "
+               "return e && (e.dataset.control ? e.dataset.control + (e.dataset.index ? '(' + e.dataset.index + ')' : '')"
+               " : e.getAttribute('aria-label'));")
+    tab = "\ue004"
+    with Firefox(size=(1024, 768)) as firefox:
+        firefox.navigate("file://" + page_file)
+        js = firefox.js
+        wait_for(lambda: js("return !!document.querySelector(arguments[0])", selector("Form3")), 60,
+                 "the menu never appeared")
+        firefox.click(selector("Form3", "Command1"))
+        wait_for(lambda: js("return document.getElementById('spoken').textContent") ==
+                 "document 1 - injecter divers sérums et agents pathogènes. Banque de sérums", 10,
+                 "opening document 1 said %r" % js("return document.getElementById('spoken').textContent"))
+        firefox.click(selector("Form1", "cmdserum"))
+        wait_for(lambda: js(focused) == "cmdserum", 5, "the serum bank's button lost the focus: %s" % js(focused))
+        round_ = []
+        for _ in range(10):
+            firefox.keys(tab)
+            round_.append(js(focused))
+        assert round_ == ["cmdexp", "cmdmaladie", "cmdtub(0)", "cmdtub(3)", "cmdtub(1)", "cmdtub(2)",
+                          "A+ : agrandir les fenêtres", "Plein écran", "cmdserum", "cmdexp"], round_

@@ -89,6 +89,69 @@ def label(page):
     return page.js("const e = document.activeElement; return e && (e.dataset.control || e.getAttribute('aria-label'));")
 
 
+def test_what_the_pupil_hears_through_the_lesson(open_page):
+    """Opening a document says its title and the button it gives the keyboard
+    to; each press is answered; the chart is read a day at a time with the
+    arrows, in the accessibility tree's live region."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command1")
+        heard(page, "document 1 - injecter divers sérums et agents pathogènes. Banque de sérums")
+        page.keys(Keys.RETURN)
+        page.tab_to("cmdtub", 2)
+        page.keys(Keys.RETURN)
+        heard(page, "Sérum choisi : animal guéri du tétanos.")
+        page.keys(Keys.ESCAPE)
+        wait_for(lambda: page.open_dialog() is None, 2, "Esc did not close document 1")
+
+        page.click("Form3", "Command2")
+        heard(page, "document 2 - Injections séparées dans le temps. Injection 1 plus tôt")
+        assert page.focused() == ["cmdgauche", None], "document 2 opened on %s" % label(page)
+        page.keys(Keys.TAB, Keys.RETURN)
+        heard(page, "Injection 1 : jour 4.")
+        page.tab_to("Command1")
+        page.keys(Keys.RETURN)
+        heard(page, "Deux injections : injection 1 au jour 4, injection 2 au jour 14. "
+                    "Boutons Injection 2 plus tôt et Injection 2 plus tard ajoutés.")
+        page.tab_to("cmdGO")
+        page.keys(Keys.RETURN)
+        wait_for(lambda: page.shown("Form2", "Shape1", 38), 15, "the run did not finish")
+        page.tab_to("quadrillage")
+        for key, words in [(Keys.HOME, "Jour 0 : 1"), (Keys.ARROW_RIGHT, "Jour 1 : 1"),
+                           (Keys.END, "Jour 38 : 1"), (Keys.ARROW_LEFT, "Jour 37 : 1")]:
+            page.keys(key)
+            heard(page, words)
+        assert page.focused() == ["quadrillage", None], "the arrows moved the focus to %s" % label(page)
+        assert not page.console_errors(), "errors: %s" % page.console_errors()
+
+
+def test_the_focus_stays_where_the_pupil_put_it(open_page):
+    """Nothing started with the page takes the keyboard back once the pupil
+    has moved it: two seconds after the first Tab it is still there."""
+    with open_page(size=(1024, 768)) as page:
+        wait_for(lambda: page.focused() == ["Command1", None], 10, "the menu did not take the keyboard")
+        page.keys(Keys.TAB)
+        assert page.focused() == ["Command2", None], "Tab went to %s" % label(page)
+        time.sleep(2)
+        assert page.focused() == ["Command2", None], "the focus went back to %s" % label(page)
+
+
+def test_the_strip_comes_after_every_stop_of_the_window(open_page):
+    """In the serum bank, whose buttons take their turns before and after the
+    window's own, Tab goes round all of the window before the strip, which
+    never comes between the bank's buttons."""
+    with open_page(size=(1024, 768)) as page:
+        page.click("Form3", "Command1")
+        page.click("Form1", "cmdserum")
+        page.tab_to("cmdtub", 1)
+        round_ = []
+        for _ in range(10):
+            round_.append(page.focused() or [label(page), None])
+            page.keys(Keys.TAB)
+        assert round_ == [["cmdtub", "1"], ["cmdtub", "2"], ["A+ : agrandir les fenêtres", None],
+                          ["Plein écran", None], ["cmdserum", None], ["cmdexp", None], ["cmdmaladie", None],
+                          ["cmdtub", "0"], ["cmdtub", "3"], ["cmdtub", "1"]], round_
+
+
 def test_the_strip_in_the_keyboards_reach(open_page):
     """Tab from the window's last button to the strip, the strip's buttons
     named by their text, the focus kept on the strip as « A+ » turns itself
@@ -101,7 +164,9 @@ def test_the_strip_in_the_keyboards_reach(open_page):
             return stops[stops.length - 1].dataset.control;""")
         page.tab_to(last)
         page.keys(Keys.TAB)
-        assert label(page) == "A+ : agrandir les fenêtres", "Tab after %s went to %s" % (last, label(page))
+        assert page.focused() == ["quadrillage", None], "Tab after %s went to %s" % (last, label(page))
+        page.keys(Keys.TAB)
+        assert label(page) == "A+ : agrandir les fenêtres", "Tab after the chart went to %s" % label(page)
         names = page.js("return Array.from(document.querySelectorAll('#zoom button'))"
                         ".map(b => [b.textContent, b.getAttribute('aria-label')])")
         for shown, name in names:

@@ -188,11 +188,16 @@ function BremoraWindows(page) {
     return record ? record.root : null;
   }
 
-  // The keyboard's round: the buttons of the window that takes input in
-  // their tab order, then the strip's, then back to the window's first, as
-  // in a desktop window, instead of leaving for the browser's own bar.
+  // The keyboard's round: the stops of the window that takes input in their
+  // tab order, then the strip's, then back, as in a desktop window, instead
+  // of leaving for the browser's own bar. The window's round starts at its
+  // first stop lying on the window itself, so that the strip never comes
+  // between the buttons of a panel (the serum bank's take their turns before
+  // and after the window's own).
   function tabRing(record) {
-    return tabStops(record.formId).concat(page.stripStops());
+    const stops = tabStops(record.formId);
+    const start = Math.max(0, stops.findIndex(function (el) { return el.parentElement === record.client; }));
+    return stops.slice(start).concat(stops.slice(0, start), page.stripStops());
   }
 
   function onTab(event) {

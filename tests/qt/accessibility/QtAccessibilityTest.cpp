@@ -150,7 +150,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("t = 3 jours"));
             // The two choices and the injection were answered; the days are not.
             QCOMPARE(window.accessibility().announcementCount(), 3);
-            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Injection faite. Résultat au jour 4."));
+            QCOMPARE(window.accessibility().lastAnnouncement(),
+                     QStringLiteral("Injection faite. Résultat au jour 4."));
             toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Souris morte"));
             QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("La souris est morte."));
@@ -194,13 +195,13 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             << "Sérum choisi : animal guéri du tétanos.";
         QTest::newRow("culture chosen") << "document 1" << QStringList{"cmdmaladie", "cmdtub(6)"}
                                         << "Culture choisie : bacille tétanique.";
-        QTest::newRow("injection moved") << "document 2" << QStringList{"cmddroite", "cmddroite"}
-                                         << "Injection 1 : jour 6.";
+        QTest::newRow("injection moved")
+            << "document 2" << QStringList{"cmddroite", "cmddroite"} << "Injection 1 : jour 6.";
         QTest::newRow("two injections") << "document 2" << QStringList{"Command1"}
                                         << "Deux injections : injection 1 au jour 2, injection 2 au jour 12. "
                                            "Boutons Injection 2 plus tôt et Injection 2 plus tard ajoutés.";
-        QTest::newRow("second injection moved") << "document 2" << QStringList{"Command1", "cmddroite2"}
-                                                << "Injection 2 : jour 14.";
+        QTest::newRow("second injection moved")
+            << "document 2" << QStringList{"Command1", "cmddroite2"} << "Injection 2 : jour 14.";
     }
 
     void pressesAreAnswered() {
@@ -211,7 +212,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             whileShownModally(*toolkit, form, [&](QtFormWindow& shown) {
                 for (const QString& press : presses)
                     clickNamed(form, press);
-                QCOMPARE(shown.accessibility().announcementCount(), int(presses.size()) / (window == "document 1" ? 2 : 1));
+                QCOMPARE(shown.accessibility().announcementCount(),
+                         int(presses.size()) / (window == "document 1" ? 2 : 1));
                 QCOMPARE(shown.accessibility().lastAnnouncement(), said);
             });
         };
@@ -229,7 +231,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
             click(form, "cmdexp");
             click(form, "cmdinjecter");
-            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Injection faite. Résultat au jour 4."));
+            QCOMPARE(window.accessibility().lastAnnouncement(),
+                     QStringLiteral("Injection faite. Résultat au jour 4."));
             for (int day = 1; day <= 3; ++day)
                 toolkit->deliverTick(form.control("Timer1"));
             QCOMPARE(window.accessibility().announcementCount(), 1);
@@ -249,14 +252,15 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             click(form, "cmdexp");
             QAccessibleInterface* panel = accessibleOf(widgetOf(*toolkit, form.control("Frmexp")));
             // Each title with its choice, the culture's first as it stands higher.
-            QCOMPARE(childrenOf(panel),
-                     (QStringList{line(QAccessible::Grouping, "Observation du résultat"),
-                                  line(QAccessible::Button, "injecter !"), line(QAccessible::StaticText, "t=0"),
-                                  line(QAccessible::StaticText, "Micro-organisme injecté : aucun"),
-                                  line(QAccessible::StaticText, "Origine du sérum : Animal guéri du tétanos"),
-                                  line(QAccessible::Graphic, "Seringue : Animal guéri du tétanos"),
-                                  line(QAccessible::Graphic, ""),
-                                  line(QAccessible::Graphic, "Souris en bonne santé")}));
+            QCOMPARE(
+                childrenOf(panel),
+                (QStringList{line(QAccessible::Grouping, "Observation du résultat"),
+                             line(QAccessible::Button, "injecter !"), line(QAccessible::StaticText, "t=0"),
+                             line(QAccessible::StaticText, "Micro-organisme injecté : aucun"),
+                             line(QAccessible::StaticText, "Origine du sérum : Animal guéri du tétanos"),
+                             line(QAccessible::Graphic, "Seringue : Animal guéri du tétanos"),
+                             line(QAccessible::Graphic, ""),
+                             line(QAccessible::Graphic, "Souris en bonne santé")}));
         });
     }
 
@@ -272,7 +276,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
             QCOMPARE(QApplication::focusWidget(), chart);
             QVERIFY(accessibleOf(chart)->state().focusable);
             QTest::keyClick(chart, Qt::Key_Right);
-            QCOMPARE(window.accessibility().lastAnnouncement(), QStringLiteral("Aucune barre n'est encore tracée."));
+            QCOMPARE(window.accessibility().lastAnnouncement(),
+                     QStringLiteral("Aucune barre n'est encore tracée."));
             // Injections on days 2 and 16: the secondary response peaks at 67 on day 17.
             click(form, "Command1");
             click(form, "cmddroite2");
@@ -283,8 +288,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
                 toolkit->deliverTick(form.control("Timer1"));
             chart->setFocus();
             const std::pair<Qt::Key, const char*> keys[] = {
-                {Qt::Key_Home, "Jour 0 : 1"},  {Qt::Key_Right, "Jour 1 : 1"}, {Qt::Key_Down, "Jour 2 : 1"},
-                {Qt::Key_Left, "Jour 1 : 1"},  {Qt::Key_Left, "Jour 0 : 1"},  {Qt::Key_Up, "Jour 0 : 1"},
+                {Qt::Key_Home, "Jour 0 : 1"},  {Qt::Key_Right, "Jour 1 : 1"},   {Qt::Key_Down, "Jour 2 : 1"},
+                {Qt::Key_Left, "Jour 1 : 1"},  {Qt::Key_Left, "Jour 0 : 1"},    {Qt::Key_Up, "Jour 0 : 1"},
                 {Qt::Key_End, "Jour 38 : 43"}, {Qt::Key_Right, "Jour 38 : 43"},
             };
             for (const auto& [key, said] : keys) {
@@ -304,7 +309,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         QVERIFY(startProgram());
         QtFormWindow* menu = toolkit->windowOf(application->menu());
         QCOMPARE(menu->windowTitle(), QStringLiteral("Bremora"));
-        QAccessibleInterface* quit = accessibleOf(widgetOf(*toolkit, application->menu().control("Command3")));
+        QAccessibleInterface* quit =
+            accessibleOf(widgetOf(*toolkit, application->menu().control("Command3")));
         QCOMPARE(quit->text(QAccessible::Name), QStringLiteral("X : quitter Bremora"));
     }
 
@@ -313,8 +319,8 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
         whileShownModally(*toolkit, form, [&](QtFormWindow& window) {
             QCOMPARE(window.focusWidget(), widgetOf(*toolkit, form.control("cmdgauche")));
             // The chart comes after the buttons, whose order stays the layout's.
-            QCOMPARE(tabCycle(6), (QStringList{"cmddroite", "cmdGO", "Command1", "BtnRecommencer", "quadrillage",
-                                               "cmdgauche"}));
+            QCOMPARE(tabCycle(6), (QStringList{"cmddroite", "cmdGO", "Command1", "BtnRecommencer",
+                                               "quadrillage", "cmdgauche"}));
             QTest::mouseClick(widgetOf(*toolkit, form.control("Command1")), Qt::LeftButton);
             widgetOf(*toolkit, form.control("cmdgauche"))->setFocus();
             QCOMPARE(tabCycle(8), (QStringList{"cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2",
@@ -360,7 +366,9 @@ class QtAccessibilityTest : public QObject, protected QtFixture {
              "cmdmaladie",
              {"cmdserum", "cmdexp", "cmdmaladie", "cmdtub(4)", "cmdtub(5)", "cmdtub(6)", "cmdtub(7)"}},
             {"document 1", "cmdexp", {"cmdserum", "cmdexp", "cmdmaladie", "cmdinjecter"}},
-            {"document 2", "", {"cmdgauche", "cmddroite", "cmdGO", "Command1", "BtnRecommencer", "quadrillage"}},
+            {"document 2",
+             "",
+             {"cmdgauche", "cmddroite", "cmdGO", "Command1", "BtnRecommencer", "quadrillage"}},
             {"document 2",
              "Command1",
              {"cmdgauche", "cmddroite", "cmdGO", "Command1", "cmddroite2", "cmdgauche2", "BtnRecommencer",

@@ -166,3 +166,85 @@ test("leaving the page asks first while a document is open", function () {
   p.window(2, "Form2", false, DOCUMENT);
   assert.equal(leave(), true, "a document open did not ask");
 });
+
+// A document with a chart, read a day at a time, after its buttons.
+function withChart(p) {
+  p.window(3, "Form3", true, ["Command1"]);
+  const ids = p.window(2, "Form2", false, DOCUMENT);
+  const chart = 900;
+  p.page.controlsModule.addControl(chart, 2, 0, p.ctx.Kind.Image, "quadrillage", -1, 1, -1, "12px sans");
+  p.ctx.BremoraSpoken(p.page).setReadingStop(chart);
+  p.zoom.setScale(1, 1, false, 100);
+  return [ids, chart];
+}
+
+test("Tab reaches the chart after the window's buttons and before the strip", function () {
+  const p = openPage();
+  const [ids] = withChart(p);
+  p.element(ids.BtnRecommencer).focus();
+  const round = [];
+  for (let i = 0; i < 4; i++) {
+    p.document.key({ key: "Tab", code: "Tab" });
+    round.push(p.focusedName());
+  }
+  assert.deepEqual(round, ["quadrillage", "A+ : agrandir les fenêtres", "Plein écran", "cmdGauche"]);
+  p.document.key({ key: "Tab", code: "Tab", shiftKey: true });
+  p.document.key({ key: "Tab", code: "Tab", shiftKey: true });
+  p.document.key({ key: "Tab", code: "Tab", shiftKey: true });
+  assert.equal(p.focusedName(), "quadrillage");
+});
+
+test("the arrows, Home and End on the chart ask the program for a day, and other keys pass", function () {
+  const p = openPage();
+  const [ids, chart] = withChart(p);
+  const asked = [];
+  p.page.program.readPoint = function (id, key) { asked.push([id, key]); };
+  p.element(chart).focus();
+  // [key, asked as]: 0 next, 1 previous, 2 first, 3 last
+  const cases = [["ArrowRight", 0], ["ArrowDown", 0], ["ArrowLeft", 1], ["ArrowUp", 1], ["Home", 2], ["End", 3]];
+  for (const [key, as] of cases) {
+    const event = p.document.key({ key: key, code: key });
+    assert.ok(event.defaultPrevented, key + " left for the page to scroll");
+    assert.deepEqual(asked.pop(), [chart, as], key);
+  }
+  for (const press of [{ key: "ArrowRight", shiftKey: true }, { key: "a" }, { key: "Home", ctrlKey: true }])
+    p.document.key(press);
+  assert.deepEqual(asked, [], "keys with a modifier or other keys reached the chart's reading");
+  assert.equal(p.focusedName(), "quadrillage");
+  assert.ok(ids.cmdGO);
+});
+
+test("a focused button hidden by the program hands the keyboard on to the chart after the last", function () {
+  const p = openPage();
+  const [ids] = withChart(p);
+  p.element(ids.BtnRecommencer).focus();
+  p.page.controlsModule.setVisible(ids.BtnRecommencer, false);
+  assert.equal(p.focusedName(), "quadrillage");
+});
+
+test("the strip never comes between the buttons of a panel", function () {
+  // A bank whose buttons take their turns before and after the window's own.
+  const p = openPage();
+  p.window(3, "Form3", true, ["Command1"]);
+  p.page.windowsModule.openWindow(1, "Form1", "Form1", false, 400, 300, "#ccc", "");
+  const bank = 50;
+  p.page.controlsModule.addControl(bank, 1, 0, p.ctx.Kind.Frame, "Frmserum", -1, 1, -1, "12px sans");
+  const ids = {};
+  // [name, in the bank, tab order]
+  for (const [name, inBank, tab] of [["use1", true, 0], ["use2", true, 1], ["serum", false, 2], ["exp", false, 3],
+                                      ["use0", true, 4], ["use3", true, 5]]) {
+    ids[name] = 60 + tab;
+    p.page.controlsModule.addControl(ids[name], 1, inBank ? bank : 0, p.ctx.Kind.Button, name, -1, 1, tab,
+                                     "12px sans");
+  }
+  p.page.windowsModule.showWindow(1, true);
+  p.zoom.setScale(1, 1, false, 100);
+  p.element(ids.serum).focus();
+  const round = [];
+  for (let i = 0; i < 8; i++) {
+    p.document.key({ key: "Tab", code: "Tab" });
+    round.push(p.focusedName());
+  }
+  assert.deepEqual(round, ["exp", "use0", "use3", "use1", "use2", "A+ : agrandir les fenêtres", "Plein écran",
+                           "serum"]);
+});
