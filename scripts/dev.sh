@@ -26,6 +26,12 @@ core_packages=(
     cmake ninja-build g++ pkg-config libfast-float-dev ccache locales
     libgtest-dev googletest python3 python3-pytest reuse clang-format
 )
+# A real screen reader listening, silent, on a private desktop: Orca with
+# French speech, its buses and a window manager.
+screen_reader_packages=(
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    dbus-daemon at-spi2-core openbox x11-utils xvfb xauth xdotool locales
+)
 qt_packages=(
     "${app_packages[@]}" "${core_packages[@]}"
     xvfb xauth xdotool imagemagick python3-pil
@@ -35,6 +41,7 @@ qt_packages=(
     python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
     openbox x11-utils x11-xkb-utils xclip
     libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui python3-odf python3-lxml
+    "${screen_reader_packages[@]}"
 )
 fuzz_packages=(
     "${core_packages[@]}" clang-14 libclang-rt-14-dev
@@ -42,7 +49,7 @@ fuzz_packages=(
 web_packages=(
     "${core_packages[@]}" emscripten nodejs python3-fonttools python3-brotli python3-pil
     chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver xvfb xauth xdotool x11-xkb-utils
-    node-terser libreoffice-calc-nogui xclip python3-websocket
+    node-terser libreoffice-calc-nogui xclip python3-websocket "${screen_reader_packages[@]}"
 )
 
 install_missing() {
@@ -61,7 +68,8 @@ install_missing() {
 }
 
 # The conversions are tested in a French locale too, to show that the C
-# library's locale does not change how a caption is read; Debian generates
+# library's locale does not change how a caption is read, and the screen
+# reader in the tests speaks French only in it; Debian generates
 # only the locales listed in /etc/locale.gen.
 ensure_french_locale() {
     locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8' && return
@@ -120,7 +128,7 @@ run_pass() {
     fuzz)
         install_missing "${fuzz_packages[@]}" && build_preset fuzz && test_preset fuzz ;;
     web)
-        install_missing "${web_packages[@]}" && build_preset web && test_preset web ;;
+        install_missing "${web_packages[@]}" && ensure_french_locale && build_preset web && test_preset web ;;
     *)
         echo "no such part: $1 (core, qt, sanitize, fuzz or web)" >&2
         return 64 ;;
