@@ -7,6 +7,7 @@ the questions, the plots and the screenshots in screens/."""
 
 import base64
 import collections
+import html
 import io
 import json
 import math
@@ -16,6 +17,7 @@ import re
 import jinja2
 from PIL import Image
 
+import fonts
 import plots
 import questions
 from facts import Document1, Document2, GuideError, claim, days, fr, fr_round
@@ -238,6 +240,7 @@ def context(data):
     with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
         # Without its comments, which are for the sources' readers.
         style = re.sub(r"/\*.*?\*/\n?", "", f.read(), flags=re.S).strip()
+    style = fonts.font_face_css() + "\n" + style
     values = {"style": style, "version": version(), "parts": PARTS,
               "part": {id: n for n, (id, _) in enumerate(PARTS, 1)}, "title": dict(PARTS)}
     values.update(doc1.values())
@@ -291,10 +294,21 @@ def context(data):
     return values
 
 
+def visible_text(page):
+    """The text a page shows, without its styles, scripts and pictures."""
+    page = re.sub(r"<(style|script)\b.*?</\1>", "", page, flags=re.S)
+    return html.unescape(re.sub(r"<[^>]*>", "", page))
+
+
 def pages(data):
     values = context(data)
     env = environment()
-    return {output: typeset(env.get_template(output).render(values)) for output in OUTPUTS}
+    written = {output: typeset(env.get_template(output).render(values)) for output in OUTPUTS}
+    for output, page in written.items():
+        lacking = fonts.missing(visible_text(page))
+        claim(not lacking, f"docs/{output} shows characters the carried font lacks, which each machine would "
+                           f"draw in a font of its own: {lacking}")
+    return written
 
 
 def without_pictures(page):

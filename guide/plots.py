@@ -10,8 +10,10 @@ an id "serie_<name>_<n>" so that the print check can compare them."""
 
 import base64
 import io
+import os
 import re
 
+import fonts
 from facts import days
 
 RED = "#e01010"
@@ -35,11 +37,16 @@ def pyplot():
     import matplotlib
     matplotlib.use("svg")
     import matplotlib.pyplot as plt
+    from matplotlib import font_manager
+    # The plots are laid out in the kit's carried font, from its files, not
+    # in whatever font the machine that draws them has.
+    for file, _, _, _ in fonts.FACES:
+        font_manager.fontManager.addfont(os.path.join(fonts.SOURCES, file))
     matplotlib.rcParams.update({
         "svg.hashsalt": "bremora",  # the same picture gives the same file
         "svg.fonttype": "none",     # text stays text: sharp, searchable, measurable
         "font.family": "sans-serif",
-        "font.sans-serif": ["DejaVu Sans", "Liberation Sans", "Arial"],
+        "font.sans-serif": ["Liberation Sans"],
         "font.size": 9,
         "axes.titlesize": 9.5,
         "axes.spines.top": False,
@@ -51,9 +58,14 @@ def pyplot():
 def svg_data_uri(fig):
     out = io.BytesIO()
     fig.savefig(out, format="svg", bbox_inches="tight", metadata={"Date": None, "Creator": None})
-    svg = out.getvalue().decode()
-    # A generic family last, for machines without the named fonts.
-    svg = re.sub(r"font-family: ?([^;\"]+)", lambda m: f"font-family: {m.group(1).strip()}, sans-serif", svg)
+    return svg_uri(out.getvalue().decode())
+
+
+def svg_uri(svg):
+    """A drawing's data address, its text in the carried font, which it
+    holds."""
+    svg = svg.replace("'Liberation Sans'", f"'{fonts.FAMILY}'")
+    svg = fonts.svg_with_font(svg)
     return "data:image/svg+xml;base64," + base64.b64encode(svg.encode()).decode()
 
 

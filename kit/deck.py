@@ -21,6 +21,7 @@ import re
 import subprocess
 import sys
 
+import fonts
 import odt
 import slides
 
@@ -35,7 +36,7 @@ DATA = os.path.join(ROOT, "guide", "data.json")
 STYLE = """
 @page { size: 1920px 1080px; margin: 0; }
 html, body { margin: 0; height: 100%; background: #000; }
-body { font-family: "Liberation Sans", Arial, "DejaVu Sans", Helvetica, sans-serif; overflow: hidden; }
+body { font-family: "Bremora Sans", sans-serif; overflow: hidden; }
 .slide { position: absolute; left: 50%; top: 50%; width: 1920px; height: 1080px; box-sizing: border-box;
          padding: 50px 80px; background: #fff; color: #111; transform-origin: center center; display: none;
          font-size: 38px; line-height: 1.3; }
@@ -112,7 +113,7 @@ def deck_html(deck):
     parts = ["<!-- SPDX-FileCopyrightText: 2026 Bremora contributors -->",
              "<!-- SPDX-License-Identifier: CC-BY-SA-4.0 -->", "<!DOCTYPE html>", '<html lang="fr">', "<head>",
              '<meta charset="utf-8">', '<meta name="viewport" content="width=device-width, initial-scale=1">',
-             "<title>Bremora – Diaporama pour la classe</title>", f"<style>{STYLE}</style>", "</head>", "<body>"]
+             "<title>Bremora – Diaporama pour la classe</title>", f"<style>{fonts.font_face_css()}\n{STYLE}</style>", "</head>", "<body>"]
     for n, slide in enumerate(deck, 1):
         heading = "h1" if n == 1 else "h2"
         body = [f'<section class="slide" aria-label="Diapositive {n} sur {len(deck)}">',
