@@ -128,6 +128,9 @@ def svg_with_font(svg):
         data = base64.b64encode(face(name, "woff2", unicodes)).decode("ascii")
         rules.append(f'@font-face {{ font-family: "{FAMILY}"; font-weight: {weight}; '
                      f'src: url(data:font/woff2;base64,{data}) format("woff2"); }}')
+    # Glyphs placed where the font puts them, not moved to whole pixels by
+    # the machine's hinting, which would change from machine to machine.
+    rules.append("text { text-rendering: geometricPrecision; }")
     style = '<style type="text/css">' + " ".join(rules) + "</style>"
     return re.sub(r"(<svg\b[^>]*>)", lambda m: m.group(1) + "\n" + style, svg, count=1)
 

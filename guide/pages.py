@@ -137,6 +137,21 @@ def screen(name, box=None, paper=False):
     return {"uri": uri, "text_px": f"{text_px:.1f}", "width_mm": str(width_mm)}
 
 
+# The picture of the copied values pasted in LibreOffice Calc (spreadsheet.py),
+# and the width it prints at: its text at the guide's own small size.
+SPREADSHEET = os.path.join(HERE, "tableur.png")
+SPREADSHEET_DPI = 110
+SPREADSHEET_SCALE = 0.75
+
+
+def spreadsheet_picture():
+    with open(SPREADSHEET, "rb") as f:
+        data = f.read()
+    with Image.open(io.BytesIO(data)) as image:
+        width_mm = round(image.width / SPREADSHEET_DPI * 25.4 * SPREADSHEET_SCALE)
+    return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(), "width_mm": str(width_mm)}
+
+
 def load_data():
     """The numbers of the documents as last printed by guide_data."""
     with open(DATA, encoding="utf-8") as f:
@@ -285,6 +300,7 @@ def context(data):
                          ("doc1-serums", "doc1-en-cours", "doc1-vivante", "doc1-morte",
                           "doc2-deux-injections", "doc2-C")}
     values["screens"]["menu"] = screen("menu", paper=True)
+    values["spreadsheet"] = spreadsheet_picture()
     values["buttons"] = {name: screen(shot, box) for name, (shot, box) in BUTTONS.items()}
     values["plot_setups"] = plots.plot_setups(doc2)
     values["plot_delays"] = plots.plot_delays(doc2)

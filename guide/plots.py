@@ -203,7 +203,9 @@ def plot_grid(last_day, run=None, height=4.6):
 
 def plot_exercise(run, last_day):
     """The final exercise's curve, with a fine grid to read values from and
-    no mark of the injections: finding them is the first question."""
+    a dashed line on the day of each injection: the first question asks
+    for these days, which a pupil could not tell from the curve alone (the
+    second response starts the very day of its injection)."""
     plt = pyplot()
     fig, ax = plt.subplots(figsize=(6.7, 3.2))
     curve_axes(ax, last_day)
@@ -214,6 +216,7 @@ def plot_exercise(run, last_day):
     ax.set_yticks(range(0, 81, 5), minor=True)
     (line,) = ax.plot(range(len(run.units)), run.units, color="#000", lw=1.6, marker="o", markersize=2.5)
     line.set_gid("serie_D_0")
+    mark_injections(ax, run.injections)
     ax.set_xlabel("Temps (jours)")
     ax.set_ylabel("Quantité d’anticorps\n(unité arbitraire)")
     fig.tight_layout()

@@ -24,6 +24,8 @@ import xml.dom.minidom
 
 from PIL import Image
 
+import fonts
+
 A4_POINTS = (595, 842)
 # The smallest text a pupil reads comfortably on paper.
 SMALLEST_TEXT_PT = 7.0
@@ -370,7 +372,7 @@ def render(chromium, path, pdf):
                                   "--metrics-recording-only", "--no-default-browser-check",
                                   f"--proxy-server=http://{lookout.address}", "--proxy-bypass-list=<-loopback>",
                                   "--no-pdf-header-footer", f"--print-to-pdf={pdf}", "file://" + os.path.abspath(path)],
-                                 capture_output=True, text=True, timeout=120)
+                                 capture_output=True, text=True, timeout=120, env=fonts.environment())
     finally:
         lookout.close()
     check(out.returncode == 0 and os.path.exists(pdf), f"chromium could not print {path}:\n{out.stderr[-2000:]}")
