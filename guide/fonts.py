@@ -145,6 +145,22 @@ def system_fonts_wanted():
 
 
 @functools.lru_cache(maxsize=None)
+def families(system=None):
+    """The font families LibreOffice and Chromium find in that font set."""
+    import subprocess
+    out = subprocess.run(["fc-list", ":", "family"], capture_output=True, text=True, env=environment(system),
+                         check=True).stdout
+    return {name.strip() for line in out.splitlines() for name in line.split(",")}
+
+
+def machine_fonts_checked():
+    """Stops a check asked to run with the machine's fonts on a machine
+    without Liberation Sans, where it would show nothing."""
+    if system_fonts_wanted() and "Liberation Sans" not in families(system=True):
+        raise SystemExit("BREMORA_KIT_FONTS=system: this machine has no Liberation Sans, the font whose presence "
+                         "is checked (scripts/dev.sh installs fonts-liberation2)")
+
+
 def _private_folder(system):
     folder = tempfile.mkdtemp(prefix="bremora-fonts-")
     fonts = os.path.join(folder, "fonts")
@@ -167,10 +183,11 @@ def _private_folder(system):
     return path
 
 
-def environment(base=None):
+def environment(system=None):
     """The environment for LibreOffice or Chromium: a font set of the carried
-    font alone, or with the machine's fonts when BREMORA_KIT_FONTS=system."""
-    env = dict(os.environ if base is None else base)
-    env["FONTCONFIG_FILE"] = _private_folder(system_fonts_wanted())
+    font alone, or with the machine's fonts too when system is true (by
+    default, when BREMORA_KIT_FONTS=system)."""
+    env = dict(os.environ)
+    env["FONTCONFIG_FILE"] = _private_folder(system_fonts_wanted() if system is None else system)
     env.pop("FONTCONFIG_PATH", None)
     return env

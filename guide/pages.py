@@ -228,8 +228,10 @@ def value_halves(doc2):
     a, b, c = (doc2.setups[n] for n in "ABC")
     rows = [{"day": d, "a": fr(a.units[d]), "b": fr(b.units[d]), "c": fr(c.units[d])}
             for d in range(doc2.last_day + 1)]
-    half = (len(rows) + 1) // 2
-    return [rows[:half], rows[half:]]
+    # In three columns: the annex then shares its page with the list of the
+    # kit's files.
+    third = (len(rows) + 2) // 3
+    return [rows[:third], rows[third:2 * third], rows[2 * third:]]
 
 
 def assessment():

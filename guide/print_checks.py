@@ -357,8 +357,10 @@ def host(request):
     return re.sub(r"^[a-z]+://", "", target).split("/")[0].split(":")[0]
 
 
-def render(chromium, path, pdf):
-    """Prints the page to PDF with Chromium; returns the requests it made."""
+def render(chromium, path, pdf, system_fonts=None):
+    """Prints the page to PDF with Chromium; returns the requests it made.
+    Chromium sees the kit's font alone, or the machine's fonts too with
+    system_fonts (fonts.environment)."""
     if os.path.exists(pdf):
         os.remove(pdf)
     lookout = Lookout()
@@ -372,7 +374,8 @@ def render(chromium, path, pdf):
                                   "--metrics-recording-only", "--no-default-browser-check",
                                   f"--proxy-server=http://{lookout.address}", "--proxy-bypass-list=<-loopback>",
                                   "--no-pdf-header-footer", f"--print-to-pdf={pdf}", "file://" + os.path.abspath(path)],
-                                 capture_output=True, text=True, timeout=120, env=fonts.environment())
+                                 capture_output=True, text=True, timeout=120,
+                                 env=fonts.environment(system_fonts))
     finally:
         lookout.close()
     check(out.returncode == 0 and os.path.exists(pdf), f"chromium could not print {path}:\n{out.stderr[-2000:]}")

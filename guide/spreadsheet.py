@@ -163,6 +163,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare with the committed picture")
     args = parser.parse_args()
+    fonts.machine_fonts_checked()
     fresh = picture(load_data())
     if args.check:
         try:

@@ -21,9 +21,9 @@ import re
 import subprocess
 import sys
 
-import fonts
 import odt
 import slides
+from odt import fonts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -205,7 +205,9 @@ def deck_odp(deck):
         if "table" in slide:
             data = slide["table"]
             wide = len(data["rows"]) > 6
-            row_mm = 11 if wide else 26
+            # A row of 24 pt text with its padding takes 13 mm: the note
+            # below the table starts where the last row ends.
+            row_mm = 13 if wide else 26
             columns = len(data["header"])
             # Each column as wide as its longest words need, the whole at most 440 mm.
             longest = [max(len(str(r[i][1] if isinstance(r[i], tuple) else r[i])) for r in

@@ -160,6 +160,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
     args = parser.parse_args()
     names = worksheets()
+    fonts.machine_fonts_checked()
     if not args.check:
         make(names, DOCS)
         for name in names:

@@ -34,7 +34,8 @@ qt_packages=(
     dpkg-dev file man-db lintian appstream desktop-file-utils
     python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
     openbox x11-utils x11-xkb-utils
-    libreoffice-writer-nogui libreoffice-impress-nogui python3-odf python3-lxml
+    libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui python3-odf python3-lxml
+    python3-fonttools python3-brotli fonts-liberation2 fonts-dejavu-extra
 )
 fuzz_packages=(
     "${core_packages[@]}" clang-14 libclang-rt-14-dev
