@@ -174,9 +174,21 @@ def _private_folder(system):
     aliases = "".join(f"<alias binding=\"strong\"><family>{generic}</family><prefer><family>{FAMILY}</family>"
                       f"</prefer></alias>" for generic in ("sans-serif", "serif", "monospace"))
     system_rules = '<include ignore_missing="yes">/etc/fonts/conf.d</include>' if system else ""
+    # Glyphs drawn the same whatever the machine's own settings: outlines
+    # unhinted and greyscale, as a picture of a page should be everywhere.
+    rendering = ('<match target="font">' + "".join(
+        f'<edit name="{name}" mode="assign">{value}</edit>' for name, value in (
+            ("antialias", "<bool>true</bool>"), ("hinting", "<bool>false</bool>"),
+            ("hintstyle", "<const>hintnone</const>"), ("autohint", "<bool>false</bool>"),
+            ("rgba", "<const>none</const>"), ("lcdfilter", "<const>lcdnone</const>"),
+            ("embeddedbitmap", "<bool>false</bool>"))) + "</match>")
+    # The carried font's cache is written here; the machine's fonts are read
+    # from the caches the machine keeps, not scanned again at every run.
+    caches = [os.path.join(folder, "cache")] + (["/var/cache/fontconfig", "~/.cache/fontconfig"] if system else [])
     conf = ('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig>\n'
             + "".join(f"<dir>{d}</dir>\n" for d in dirs)
-            + f"<cachedir>{os.path.join(folder, 'cache')}</cachedir>\n{system_rules}\n{aliases}\n</fontconfig>\n")
+            + "".join(f"<cachedir>{c}</cachedir>\n" for c in caches)
+            + f"{system_rules}\n{aliases}\n{rendering}\n</fontconfig>\n")
     path = os.path.join(folder, "fonts.conf")
     with open(path, "w", encoding="utf-8") as f:
         f.write(conf)

@@ -307,7 +307,7 @@ def context(data):
     values["plot_setups"] = plots.plot_setups(doc2)
     values["plot_delays"] = plots.plot_delays(doc2)
     values["blank_grid"] = plots.plot_grid(doc2.last_day)
-    values["light_grid"] = plots.plot_grid(doc2.last_day, doc2.setups["A"], height=3.7)
+    values["light_grid"] = plots.plot_grid(doc2.last_day, doc2.setups["A"], height=2.7)
     values["exercise_plot"] = plots.plot_exercise(d, doc2.last_day)
     return values
 

@@ -92,18 +92,35 @@ def carried_font_only(data):
     drawings) are not the kit's, and differ from machine to machine."""
     source = zipfile.ZipFile(io.BytesIO(data))
     table = source.read("word/fontTable.xml").decode()
-    kept, seen = set(), False
+    kept = set()
+    entries = re.findall(r'<w:font w:name="[^"]*">.*?</w:font>', table, flags=re.S)
+    carried = [e for e in entries if e.startswith(f'<w:font w:name="{odt.FONT}">')
+               and re.search(r"<w:embed\w+ ", e)]
+    # LibreOffice names the font twice, once for each script's default: the
+    # entry of the sans-serif family stays, with the faces in the file.
+    chosen = next((e for e in carried if '<w:family w:val="swiss"/>' in e), carried[0] if carried else None)
 
     def one_font(match):
-        nonlocal seen
         font = match.group(0)
-        embeds = re.findall(r'<w:embed\w+ r:id="(rId\d+)"[^>]*/>', font)
-        if match.group(1) == odt.FONT and not seen and embeds:
-            seen = True
-            kept.update(embeds)
-            return font
-        return re.sub(r"<w:embed\w+ [^>]*/>", "", font)
+        if font != chosen:
+            if match.group(1) == odt.FONT and chosen:
+                return ""
+            return re.sub(r"<w:embed\w+ [^>]*/>", "", font)
+        kept.update(re.findall(r'<w:embed\w+ r:id="(rId\d+)"', font))
+        # Where Word cannot use the font inside the file (Word on the web,
+        # embedding turned off), Arial, of the same widths, takes its place.
+        font = re.sub(r"<w:altName [^>]*/>", "", font)
+        return font.replace(">", '><w:altName w:val="Arial"/>', 1)
     table = re.sub(r'<w:font w:name="([^"]*)">.*?</w:font>', one_font, table, flags=re.S)
+    # Only the fonts the document names: LibreOffice lists its defaults for
+    # the machine too (Liberation Serif where it is installed).
+    named = set()
+    for name in source.namelist():
+        if name.startswith("word/") and name.endswith(".xml") and name != "word/fontTable.xml":
+            named.update(re.findall(r'w:(?:ascii|hAnsi|eastAsia|cs)="([^"]+)"', source.read(name).decode()))
+    named.add(odt.FONT)
+    table = re.sub(r'<w:font w:name="([^"]*)">.*?</w:font>',
+                   lambda m: m.group(0) if m.group(1) in named else "", table, flags=re.S)
     rels = source.read("word/_rels/fontTable.xml.rels").decode()
     dropped = set()
 

@@ -142,6 +142,11 @@ class Writer:
         self.doc.styles.addElement(default)
         standard = Style(name="Standard", family="paragraph")
         self.doc.styles.addElement(standard)
+        # LibreOffice's own parent of headings names a font of the machine
+        # (Liberation Sans where it is installed): here it names the kit's.
+        heading = Style(name="Heading", family="paragraph", parentstylename="Standard")
+        heading.addElement(TextProperties(fontname=FONT, fontnameasian=FONT, fontnamecomplex=FONT))
+        self.doc.styles.addElement(heading)
 
     def _font_face(self):
         """The carried font, its four faces inside the file."""
