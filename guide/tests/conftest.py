@@ -93,7 +93,12 @@ class PrintedWithMachineFonts:
         os.makedirs(folder, exist_ok=True)
         self.name = name
         self.pdf = os.path.join(folder, name.replace(".html", ".pdf"))
-        print_checks.render(chromium, os.path.join(DOCS, name), self.pdf, system_fonts=True)
+        # The same marked copy as the first print, so that the two texts
+        # read alike.
+        copy = os.path.join(folder, name)
+        with open(copy, "w", encoding="utf-8") as f:
+            f.write(print_checks.marked(print_checks.read_page(os.path.join(DOCS, name))))
+        print_checks.render(chromium, copy, self.pdf, system_fonts=True)
         self.text = print_checks.pdf_text(self.pdf)
         self.pictures = print_checks.page_pictures(self.pdf, folder, name.replace(".html", ""))
 

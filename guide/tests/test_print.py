@@ -205,7 +205,7 @@ def test_the_machines_fonts_change_no_page(document, printed_with_machine_fonts)
     other = printed_with_machine_fonts[document.name]
     assert len(other.pictures) == document.pages, (
         f"{len(other.pictures)} pages with the machine's fonts, {document.pages} without")
-    mine, theirs = document.text.split("\f"), other.text.split("\f")
+    mine, theirs = document.marked_text.split("\f"), other.text.split("\f")
     for number, (a, b) in enumerate(zip(mine, theirs), 1):
         assert a.split() == b.split(), f"page {number} holds other text with the machine's fonts"
     print_checks.pages_filled(other.pictures)
