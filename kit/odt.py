@@ -396,8 +396,14 @@ class Writer:
         box = layout_of(el)
         if box.get("display") == "none":
             return
-        props = self.text_props(box)
-        if props != self.text_props(outer):
+        # Only what differs from the paragraph (bold, a colour): its size
+        # stays the named style's, so that changing the style resizes it too.
+        outer_props = self.text_props(outer)
+        inner_props = self.text_props(box)
+        props = {k: v for k, v in inner_props.items() if outer_props.get(k) != v}
+        plain = {"fontweight": "normal", "fontstyle": "normal", "color": "#000000", "fontfamily": FONT}
+        props.update({k: plain[k] for k in outer_props if k not in inner_props and k in plain})
+        if props:
             span = text.Span(stylename=self._style("text", {"text": props}))
             self.inline_children(el, box, span)
             p.addElement(span)
