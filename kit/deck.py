@@ -163,13 +163,13 @@ def deck_odp(deck):
     # pixels wide: 1 pt there is 1.4 px, so 27 pt is the HTML deck's 38 px.
     box = style("Cadre", "graphic", GraphicProperties(stroke="none", fill="none", autogrowheight="false"))
     title = style("Titre", "paragraph", TextProperties(fontsize="43pt", fontweight="bold", color="#7a1020",
-                                                       fontfamily="Liberation Sans"))
+                                                       fontfamily=fonts.FAMILY))
     line = style("Ligne", "paragraph", ParagraphProperties(marginbottom="6mm"),
-                 TextProperties(fontsize="27pt", fontfamily="Liberation Sans"))
+                 TextProperties(fontsize="27pt", fontfamily=fonts.FAMILY))
     cell_text = style("Case", "paragraph", ParagraphProperties(textalign="center"),
-                      TextProperties(fontsize="24pt", fontfamily="Liberation Sans"))
+                      TextProperties(fontsize="24pt", fontfamily=fonts.FAMILY))
     head_text = style("Entete", "paragraph", ParagraphProperties(textalign="center"),
-                      TextProperties(fontsize="24pt", fontweight="bold", fontfamily="Liberation Sans"))
+                      TextProperties(fontsize="24pt", fontweight="bold", fontfamily=fonts.FAMILY))
     fills = {"": "#ffffff", "vivante": "#d9f0d3", "morte": "#f6d0cc", "head": "#ece4d3"}
     # Impress fills a table's cell as a shape, with graphic properties, and
     # reads its borders from its paragraph properties.
