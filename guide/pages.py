@@ -7,6 +7,7 @@ the questions, the plots and the screenshots in screens/."""
 
 import base64
 import collections
+import html
 import io
 import json
 import math
@@ -16,6 +17,7 @@ import re
 import jinja2
 from PIL import Image
 
+import fonts
 import plots
 import questions
 from facts import Document1, Document2, GuideError, claim, days, fr, fr_round
@@ -135,6 +137,21 @@ def screen(name, box=None, paper=False):
     return {"uri": uri, "text_px": f"{text_px:.1f}", "width_mm": str(width_mm)}
 
 
+# The picture of the copied values pasted in LibreOffice Calc (spreadsheet.py),
+# and the width it prints at: its text at the guide's own small size.
+SPREADSHEET = os.path.join(HERE, "tableur.png")
+SPREADSHEET_DPI = 110
+SPREADSHEET_SCALE = 0.75
+
+
+def spreadsheet_picture():
+    with open(SPREADSHEET, "rb") as f:
+        data = f.read()
+    with Image.open(io.BytesIO(data)) as image:
+        width_mm = round(image.width / SPREADSHEET_DPI * 25.4 * SPREADSHEET_SCALE)
+    return {"uri": "data:image/png;base64," + base64.b64encode(data).decode(), "width_mm": str(width_mm)}
+
+
 def load_data():
     """The numbers of the documents as last printed by guide_data."""
     with open(DATA, encoding="utf-8") as f:
@@ -211,8 +228,10 @@ def value_halves(doc2):
     a, b, c = (doc2.setups[n] for n in "ABC")
     rows = [{"day": d, "a": fr(a.units[d]), "b": fr(b.units[d]), "c": fr(c.units[d])}
             for d in range(doc2.last_day + 1)]
-    half = (len(rows) + 1) // 2
-    return [rows[:half], rows[half:]]
+    # In three columns: the annex then shares its page with the list of the
+    # kit's files.
+    third = (len(rows) + 2) // 3
+    return [rows[:third], rows[third:2 * third], rows[2 * third:]]
 
 
 def assessment():
@@ -238,6 +257,7 @@ def context(data):
     with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
         # Without its comments, which are for the sources' readers.
         style = re.sub(r"/\*.*?\*/\n?", "", f.read(), flags=re.S).strip()
+    style = fonts.font_face_css() + "\n" + style
     values = {"style": style, "version": version(), "parts": PARTS,
               "part": {id: n for n, (id, _) in enumerate(PARTS, 1)}, "title": dict(PARTS)}
     values.update(doc1.values())
@@ -282,19 +302,31 @@ def context(data):
                          ("doc1-serums", "doc1-en-cours", "doc1-vivante", "doc1-morte",
                           "doc2-deux-injections", "doc2-C")}
     values["screens"]["menu"] = screen("menu", paper=True)
+    values["spreadsheet"] = spreadsheet_picture()
     values["buttons"] = {name: screen(shot, box) for name, (shot, box) in BUTTONS.items()}
     values["plot_setups"] = plots.plot_setups(doc2)
     values["plot_delays"] = plots.plot_delays(doc2)
     values["blank_grid"] = plots.plot_grid(doc2.last_day)
-    values["light_grid"] = plots.plot_grid(doc2.last_day, doc2.setups["A"], height=3.7)
+    values["light_grid"] = plots.plot_grid(doc2.last_day, doc2.setups["A"], height=2.7)
     values["exercise_plot"] = plots.plot_exercise(d, doc2.last_day)
     return values
+
+
+def visible_text(page):
+    """The text a page shows, without its styles, scripts and pictures."""
+    page = re.sub(r"<(style|script)\b.*?</\1>", "", page, flags=re.S)
+    return html.unescape(re.sub(r"<[^>]*>", "", page))
 
 
 def pages(data):
     values = context(data)
     env = environment()
-    return {output: typeset(env.get_template(output).render(values)) for output in OUTPUTS}
+    written = {output: typeset(env.get_template(output).render(values)) for output in OUTPUTS}
+    for output, page in written.items():
+        lacking = fonts.missing(visible_text(page))
+        claim(not lacking, f"docs/{output} shows characters the carried font lacks, which each machine would "
+                           f"draw in a font of its own: {lacking}")
+    return written
 
 
 def without_pictures(page):

@@ -10,8 +10,10 @@ an id "serie_<name>_<n>" so that the print check can compare them."""
 
 import base64
 import io
+import os
 import re
 
+import fonts
 from facts import days
 
 RED = "#e01010"
@@ -35,11 +37,16 @@ def pyplot():
     import matplotlib
     matplotlib.use("svg")
     import matplotlib.pyplot as plt
+    from matplotlib import font_manager
+    # The plots are laid out in the kit's carried font, from its files, not
+    # in whatever font the machine that draws them has.
+    for file, _, _, _ in fonts.FACES:
+        font_manager.fontManager.addfont(os.path.join(fonts.SOURCES, file))
     matplotlib.rcParams.update({
         "svg.hashsalt": "bremora",  # the same picture gives the same file
         "svg.fonttype": "none",     # text stays text: sharp, searchable, measurable
         "font.family": "sans-serif",
-        "font.sans-serif": ["DejaVu Sans", "Liberation Sans", "Arial"],
+        "font.sans-serif": ["Liberation Sans"],
         "font.size": 9,
         "axes.titlesize": 9.5,
         "axes.spines.top": False,
@@ -51,9 +58,14 @@ def pyplot():
 def svg_data_uri(fig):
     out = io.BytesIO()
     fig.savefig(out, format="svg", bbox_inches="tight", metadata={"Date": None, "Creator": None})
-    svg = out.getvalue().decode()
-    # A generic family last, for machines without the named fonts.
-    svg = re.sub(r"font-family: ?([^;\"]+)", lambda m: f"font-family: {m.group(1).strip()}, sans-serif", svg)
+    return svg_uri(out.getvalue().decode())
+
+
+def svg_uri(svg):
+    """A drawing's data address, its text in the carried font, which it
+    holds."""
+    svg = svg.replace("'Liberation Sans'", f"'{fonts.FAMILY}'")
+    svg = fonts.svg_with_font(svg)
     return "data:image/svg+xml;base64," + base64.b64encode(svg.encode()).decode()
 
 
@@ -191,7 +203,9 @@ def plot_grid(last_day, run=None, height=4.6):
 
 def plot_exercise(run, last_day):
     """The final exercise's curve, with a fine grid to read values from and
-    no mark of the injections: finding them is the first question."""
+    a dashed line on the day of each injection: the first question asks
+    for these days, which a pupil could not tell from the curve alone (the
+    second response starts the very day of its injection)."""
     plt = pyplot()
     fig, ax = plt.subplots(figsize=(6.7, 3.2))
     curve_axes(ax, last_day)
@@ -202,6 +216,7 @@ def plot_exercise(run, last_day):
     ax.set_yticks(range(0, 81, 5), minor=True)
     (line,) = ax.plot(range(len(run.units)), run.units, color="#000", lw=1.6, marker="o", markersize=2.5)
     line.set_gid("serie_D_0")
+    mark_injections(ax, run.injections)
     ax.set_xlabel("Temps (jours)")
     ax.set_ylabel("Quantité d’anticorps\n(unité arbitraire)")
     fig.tight_layout()

@@ -24,6 +24,8 @@ import xml.dom.minidom
 
 from PIL import Image
 
+import fonts
+
 A4_POINTS = (595, 842)
 # The smallest text a pupil reads comfortably on paper.
 SMALLEST_TEXT_PT = 7.0
@@ -79,7 +81,7 @@ class Page(html.parser.HTMLParser):
         self.images = []       # attributes of every <img>
         self.lang = None
         # [start offset, end offset, first cell open, last cell close, end of
-        # the last line of text]
+        # the last line of text, start of the first text or picture]
         self.wholes = []
         self.feed(source)
 
@@ -93,6 +95,7 @@ class Page(html.parser.HTMLParser):
             self.lang = values.get("lang")
         if tag == "img":
             self.images.append(values)
+            self.first_content(self.position())
         for name, value in attrs:
             if name in ("src", "href", "srcset", "data", "poster", "action", "formaction", "background"):
                 self.addresses.append((tag, name, value or ""))
@@ -114,7 +117,7 @@ class Page(html.parser.HTMLParser):
             index = None
             if tag in ("table", "figure") or (tag == "div" and classes & set(WHOLE)):
                 index = len(self.wholes)
-                self.wholes.append([end_of_tag, None, None, None, None])
+                self.wholes.append([end_of_tag, None, None, None, None, None])
             self.stack.append((tag, index))
         if tag not in self.INLINE:
             self.text.append((" ", False))
@@ -142,11 +145,18 @@ class Page(html.parser.HTMLParser):
                 if open_tag == tag:
                     break
 
+    def first_content(self, offset):
+        for _, index in self.stack:
+            if index is not None and self.wholes[index][5] is None:
+                self.wholes[index][5] = offset
+
     def handle_data(self, data):
         if any(t in self.HIDDEN for t, _ in self.stack):
             if any(t == "style" for t, _ in self.stack):
                 self.styles.append(data)
             return
+        if data.strip():
+            self.first_content(self.position() + len(data) - len(data.lstrip()))
         self.text.append((data, any(t in self.VERBATIM for t, _ in self.stack)))
 
     @property
@@ -355,8 +365,10 @@ def host(request):
     return re.sub(r"^[a-z]+://", "", target).split("/")[0].split(":")[0]
 
 
-def render(chromium, path, pdf):
-    """Prints the page to PDF with Chromium; returns the requests it made."""
+def render(chromium, path, pdf, system_fonts=None):
+    """Prints the page to PDF with Chromium; returns the requests it made.
+    Chromium sees the kit's font alone, or the machine's fonts too with
+    system_fonts (fonts.environment)."""
     if os.path.exists(pdf):
         os.remove(pdf)
     lookout = Lookout()
@@ -370,7 +382,8 @@ def render(chromium, path, pdf):
                                   "--metrics-recording-only", "--no-default-browser-check",
                                   f"--proxy-server=http://{lookout.address}", "--proxy-bypass-list=<-loopback>",
                                   "--no-pdf-header-footer", f"--print-to-pdf={pdf}", "file://" + os.path.abspath(path)],
-                                 capture_output=True, text=True, timeout=120)
+                                 capture_output=True, text=True, timeout=120,
+                                 env=fonts.environment(system_fonts))
     finally:
         lookout.close()
     check(out.returncode == 0 and os.path.exists(pdf), f"chromium could not print {path}:\n{out.stderr[-2000:]}")
@@ -470,10 +483,15 @@ def marked(page):
     """A copy of the page with a tiny invisible word at the start and the end
     of every element that must stay whole, to find it in the printed text."""
     inserts = []
-    for n, (start, end, first_cell, last_cell, last_line) in enumerate(page.wholes):
+    for n, (start, end, first_cell, last_cell, last_line, first) in enumerate(page.wholes):
         if first_cell is not None:
             start, end = first_cell, last_cell
-        elif last_line is not None:
+        elif first is not None:
+            # On the element's first line, beside its first word or picture:
+            # a mark where the element starts would stay on the page before
+            # when the element is pushed on to the next.
+            start = first
+        if first_cell is None and last_line is not None:
             # At the end of the element's last line of text: a mark after a
             # block stands below its bottom margin, which may be on the next
             # page when the element ends a page.
@@ -485,10 +503,10 @@ def marked(page):
     source = page.source
     for offset, text in sorted(inserts, key=lambda i: i[0], reverse=True):
         source = source[:offset] + text + source[offset:]
-    # 1 px transparent text, out of the flow: printed where it stands, found
-    # by pdftotext, and moves nothing.
-    return source.replace("</style>", ".repere { position: absolute; font-size: 1px; color: transparent; }\n"
-                                      "</style>", 1)
+    # 1 px transparent text in a box of no size within a line of the page:
+    # printed where it stands, found by pdftotext, and moves nothing.
+    return source.replace("</style>", ".repere { display: inline-block; width: 0; height: 0; line-height: 0; "
+                                      "white-space: nowrap; font-size: 1px; color: transparent; }\n</style>", 1)
 
 
 def without_marks(text):

@@ -33,14 +33,14 @@ QUESTIONS = [
                "aucune mémoire. Aujourd'hui, pour une plaie à risque chez une personne mal vaccinée, on injecte "
                "des immunoglobulines humaines antitétaniques (et non plus le sérum d'un animal), en même temps qu'une "
                "dose de vaccin, qui est une immunisation active."},
-    {"question": "Expérience A : combien de jours après l'injection la quantité d'anticorps commence-t-elle à "
-                 "augmenter ? Quel jour est-elle la plus grande ?",
+    {"question": "Expérience A, la réponse primaire : combien de jours après l'injection la quantité "
+                 "d'anticorps commence-t-elle à augmenter ? Quel jour est-elle la plus grande ?",
      "lines": 3,
      "answer": "Dans le logiciel, elle augmente {{ latency }} après l'injection (jour {{ rise_day }} pour une "
                "injection au jour {{ a1 }}) : c'est le temps de latence de la réponse primaire, plus long en réalité. "
                "Elle est la plus grande au jour {{ primary_peak_day }}, vers {{ primary_peak_round }}."},
-    {"question": "Expérience C (écart de {{ c_gap }}) : comparez la réponse à la seconde injection à la réponse "
-                 "à la première injection (délai, hauteur, durée).",
+    {"question": "Expérience C (écart de {{ c_gap }}) : comparez la réponse à la seconde injection, la réponse "
+                 "secondaire, à la réponse primaire (délai, hauteur, durée).",
      "lines": 4,
      "answer": "Elle commence plus tôt après l'injection : dans le logiciel dès le jour même (en réalité après "
                "quelques jours, mais plus vite que la réponse primaire). Elle monte bien plus haut (vers "
@@ -103,9 +103,9 @@ LIGHT_QUESTIONS = [
      "lines": 0,
      "answer": "jour {{ rise_day }} ; jour {{ primary_peak_day }}, vers {{ primary_peak_round }} (le temps de "
                "latence est de {{ latency }})."},
-    {"question": "Expérience C : entourez. Après la seconde injection, la quantité d'anticorps monte "
-                 "(plus vite / moins vite), (plus haut / moins haut) et reste haute (plus / moins) longtemps "
-                 "qu'après la première injection.",
+    {"question": "Expérience C : entourez. Après la seconde injection (réponse secondaire), la quantité "
+                 "d'anticorps monte (plus vite / moins vite), (plus haut / moins haut) et reste haute "
+                 "(plus / moins) longtemps qu'après la première injection (réponse primaire).",
      "lines": 0,
      "answer": "plus vite ; plus haut (vers {{ c_peak_round }} contre {{ primary_peak_round }}) ; plus longtemps."},
     {"question": "Complétez : la seconde réponse est plus forte grâce aux cellules ………………………… . C'est pour cela que "
@@ -175,9 +175,10 @@ PREMIERE_QUESTIONS = [
 # The final exercise, on set-up D of document 2, which the worksheets do not
 # run: a curve the pupils have not seen.
 EXERCISE = [
-    {"question": "Sur la courbe, à quels jours ont eu lieu les deux injections ?",
+    {"question": "Les traits tiretés marquent les deux injections. À quels jours ont-elles eu lieu, et combien "
+                 "de jours les séparent ?",
      "lines": 2,
-     "answer": "Aux jours {{ d_a1 }} et {{ d_a2 }} (écart de {{ d_gap }})."},
+     "answer": "Aux jours {{ d_a1 }} et {{ d_a2 }} : {{ d_gap }} les séparent."},
     {"question": "Relevez, pour chaque injection, le jour où la quantité d'anticorps commence à augmenter et "
                  "la valeur la plus haute atteinte.",
      "lines": 3,
@@ -231,7 +232,7 @@ ASSESSMENT = [
                 "Les expériences sont réalisées, avec des erreurs de réglage.",
                 "Les expériences demandées sont réalisées sans aide.",
                 "Réglages maîtrisés et une limite du logiciel citée (la tuberculose, le délai nul)."]},
-    {"cycle4": "Adopter un comportement éthique et responsable", "domain": "D3",
+    {"cycle4": "Adopter un comportement éthique et responsable", "domain": "D3, D5",
      "lycee": "Adopter un comportement éthique et responsable",
      "items": ["attitude observée en séance et au débat sur l'animal et la vaccination"],
      "levels": ["Ne respecte pas les consignes ni le travail du binôme.",

@@ -27,6 +27,10 @@ E2E_ARTIFACTS="$build/guide-artifacts" \
     xvfb-run -a -n 271 -s "-screen 0 2400x1800x24" \
     /usr/bin/python3 "$here/guide/screenshots.py" "$build/bremora" "$here/guide/screens"
 /usr/bin/python3 "$here/guide/generate.py" --data-tool "$build/guide/guide_data"
+# The copied values pasted in LibreOffice Calc, from the numbers just
+# written; the pages again, with that picture.
+/usr/bin/python3 "$here/guide/spreadsheet.py"
+/usr/bin/python3 "$here/guide/generate.py"
 
 # The teacher's kit, made from the pages and the numbers above (see kit/):
 # the editable worksheets, the projection pack and the welcome page.

@@ -6,7 +6,6 @@
 the back of a classroom. Each plot is given as SVG (the HTML deck) and as
 PNG (the .odp)."""
 
-import base64
 import io
 
 import plots
@@ -34,7 +33,7 @@ def setup_plot(doc2, name):
     png = io.BytesIO()
     fig.savefig(png, format="png", dpi=100, metadata={"Software": None})
     plt.close(fig)
-    return {"svg": "data:image/svg+xml;base64," + base64.b64encode(svg.getvalue()).decode(),
+    return {"svg": plots.svg_uri(svg.getvalue().decode()),
             "png": png.getvalue(),
             "alt": f"Expérience {name} : quantité d’anticorps jour par jour, barres rouges de 0 à "
                    f"{doc2.last_day} jours, injections aux jours {' et '.join(map(str, run.injections))}"}

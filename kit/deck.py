@@ -23,6 +23,7 @@ import sys
 
 import odt
 import slides
+from odt import fonts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -35,7 +36,7 @@ DATA = os.path.join(ROOT, "guide", "data.json")
 STYLE = """
 @page { size: 1920px 1080px; margin: 0; }
 html, body { margin: 0; height: 100%; background: #000; }
-body { font-family: "Liberation Sans", Arial, "DejaVu Sans", Helvetica, sans-serif; overflow: hidden; }
+body { font-family: "Bremora Sans", sans-serif; overflow: hidden; }
 .slide { position: absolute; left: 50%; top: 50%; width: 1920px; height: 1080px; box-sizing: border-box;
          padding: 50px 80px; background: #fff; color: #111; transform-origin: center center; display: none;
          font-size: 38px; line-height: 1.3; }
@@ -112,7 +113,7 @@ def deck_html(deck):
     parts = ["<!-- SPDX-FileCopyrightText: 2026 Bremora contributors -->",
              "<!-- SPDX-License-Identifier: CC-BY-SA-4.0 -->", "<!DOCTYPE html>", '<html lang="fr">', "<head>",
              '<meta charset="utf-8">', '<meta name="viewport" content="width=device-width, initial-scale=1">',
-             "<title>Bremora – Diaporama pour la classe</title>", f"<style>{STYLE}</style>", "</head>", "<body>"]
+             "<title>Bremora – Diaporama pour la classe</title>", f"<style>{fonts.font_face_css()}\n{STYLE}</style>", "</head>", "<body>"]
     for n, slide in enumerate(deck, 1):
         heading = "h1" if n == 1 else "h2"
         body = [f'<section class="slide" aria-label="Diapositive {n} sur {len(deck)}">',
@@ -162,13 +163,13 @@ def deck_odp(deck):
     # pixels wide: 1 pt there is 1.4 px, so 27 pt is the HTML deck's 38 px.
     box = style("Cadre", "graphic", GraphicProperties(stroke="none", fill="none", autogrowheight="false"))
     title = style("Titre", "paragraph", TextProperties(fontsize="43pt", fontweight="bold", color="#7a1020",
-                                                       fontfamily="Liberation Sans"))
+                                                       fontfamily=fonts.FAMILY))
     line = style("Ligne", "paragraph", ParagraphProperties(marginbottom="6mm"),
-                 TextProperties(fontsize="27pt", fontfamily="Liberation Sans"))
+                 TextProperties(fontsize="27pt", fontfamily=fonts.FAMILY))
     cell_text = style("Case", "paragraph", ParagraphProperties(textalign="center"),
-                      TextProperties(fontsize="24pt", fontfamily="Liberation Sans"))
+                      TextProperties(fontsize="24pt", fontfamily=fonts.FAMILY))
     head_text = style("Entete", "paragraph", ParagraphProperties(textalign="center"),
-                      TextProperties(fontsize="24pt", fontweight="bold", fontfamily="Liberation Sans"))
+                      TextProperties(fontsize="24pt", fontweight="bold", fontfamily=fonts.FAMILY))
     fills = {"": "#ffffff", "vivante": "#d9f0d3", "morte": "#f6d0cc", "head": "#ece4d3"}
     # Impress fills a table's cell as a shape, with graphic properties, and
     # reads its borders from its paragraph properties.
@@ -204,7 +205,9 @@ def deck_odp(deck):
         if "table" in slide:
             data = slide["table"]
             wide = len(data["rows"]) > 6
-            row_mm = 11 if wide else 26
+            # A row of 24 pt text with its padding takes 13 mm: the note
+            # below the table starts where the last row ends.
+            row_mm = 13 if wide else 26
             columns = len(data["header"])
             # Each column as wide as its longest words need, the whole at most 440 mm.
             longest = [max(len(str(r[i][1] if isinstance(r[i], tuple) else r[i])) for r in

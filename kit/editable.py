@@ -27,6 +27,7 @@ import zipfile
 
 import layout
 import odt
+from odt import fonts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -52,7 +53,7 @@ def convert(paths, to, outdir):
     with tempfile.TemporaryDirectory() as profile:
         out = subprocess.run([soffice(), f"-env:UserInstallation=file://{profile}", "--headless", "--norestore",
                               "--convert-to", to, "--outdir", outdir, *paths],
-                             capture_output=True, text=True, timeout=600)
+                             capture_output=True, text=True, timeout=600, env=fonts.environment())
     for path in paths:
         stem = os.path.splitext(os.path.basename(path))[0]
         target = os.path.join(outdir, stem + "." + to.split(":")[0])
@@ -80,9 +81,67 @@ def make(names, outdir):
         for path in odts:
             stem = os.path.splitext(os.path.basename(path))[0]
             with open(os.path.join(converted, stem + ".docx"), "rb") as f:
-                data = odt.normalised_zip(f.read())
+                data = odt.normalised_zip(carried_font_only(f.read()))
             with open(os.path.join(outdir, stem + ".docx"), "wb") as f:
                 f.write(data)
+
+
+def carried_font_only(data):
+    """The .docx with the carried font embedded once, and no other: the
+    fonts LibreOffice finds on the machine (its defaults for symbols or
+    drawings) are not the kit's, and differ from machine to machine."""
+    source = zipfile.ZipFile(io.BytesIO(data))
+    table = source.read("word/fontTable.xml").decode()
+    kept = set()
+    entries = re.findall(r'<w:font w:name="[^"]*">.*?</w:font>', table, flags=re.S)
+    carried = [e for e in entries if e.startswith(f'<w:font w:name="{odt.FONT}">')
+               and re.search(r"<w:embed\w+ ", e)]
+    # LibreOffice names the font twice, once for each script's default: the
+    # entry of the sans-serif family stays, with the faces in the file.
+    chosen = next((e for e in carried if '<w:family w:val="swiss"/>' in e), carried[0] if carried else None)
+
+    def one_font(match):
+        font = match.group(0)
+        if font != chosen:
+            if match.group(1) == odt.FONT and chosen:
+                return ""
+            return re.sub(r"<w:embed\w+ [^>]*/>", "", font)
+        kept.update(re.findall(r'<w:embed\w+ r:id="(rId\d+)"', font))
+        # Where Word cannot use the font inside the file (Word on the web,
+        # embedding turned off), Arial, of the same widths, takes its place.
+        font = re.sub(r"<w:altName [^>]*/>", "", font)
+        return font.replace(">", '><w:altName w:val="Arial"/>', 1)
+    table = re.sub(r'<w:font w:name="([^"]*)">.*?</w:font>', one_font, table, flags=re.S)
+    # Only the fonts the document names: LibreOffice lists its defaults for
+    # the machine too (Liberation Serif where it is installed).
+    named = set()
+    for name in source.namelist():
+        if name.startswith("word/") and name.endswith(".xml") and name != "word/fontTable.xml":
+            named.update(re.findall(r'w:(?:ascii|hAnsi|eastAsia|cs)="([^"]+)"', source.read(name).decode()))
+    named.add(odt.FONT)
+    table = re.sub(r'<w:font w:name="([^"]*)">.*?</w:font>',
+                   lambda m: m.group(0) if m.group(1) in named else "", table, flags=re.S)
+    rels = source.read("word/_rels/fontTable.xml.rels").decode()
+    dropped = set()
+
+    def one_relation(match):
+        if match.group(1) in kept:
+            return match.group(0)
+        dropped.add("word/" + match.group(2))
+        return ""
+    rels = re.sub(r'<Relationship Id="(rId\d+)" [^>]*Target="([^"]+)"/>', one_relation, rels)
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as target:
+        for info in source.infolist():
+            if info.filename in dropped:
+                continue
+            content = source.read(info.filename)
+            if info.filename == "word/fontTable.xml":
+                content = table.encode()
+            elif info.filename == "word/_rels/fontTable.xml.rels":
+                content = rels.encode()
+            target.writestr(info, content)
+    return out.getvalue()
 
 
 # What LibreOffice writes differently at every run: revision marks and dates.
@@ -118,6 +177,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
     args = parser.parse_args()
     names = worksheets()
+    fonts.machine_fonts_checked()
     if not args.check:
         make(names, DOCS)
         for name in names:

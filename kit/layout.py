@@ -14,6 +14,8 @@ import tempfile
 
 import lxml.html
 
+from odt import fonts
+
 # Run in the page once it has loaded: writes each element's box and computed
 # styles into a data-layout attribute, which --dump-dom then prints with the
 # page. Lengths in millimetres, font sizes in points.
@@ -69,7 +71,7 @@ def laid_out(path):
                               f"--user-data-dir={folder}/profile", "--disable-background-networking",
                               "--disable-component-update", "--disable-sync", f"--window-size={A4_WIDTH_PX},1100",
                               "--virtual-time-budget=5000", "--dump-dom", "file://" + copy],
-                             capture_output=True, text=True, timeout=180)
+                             capture_output=True, text=True, timeout=180, env=fonts.environment())
     if out.returncode != 0 or "data-layout" not in out.stdout:
         raise RuntimeError(f"chromium could not lay out {path}:\n{out.stderr[-2000:]}")
     return lxml.html.document_fromstring(out.stdout)

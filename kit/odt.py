@@ -3,26 +3,62 @@
 
 """An HTML page, as layout.py lays it out, written as an OpenDocument text
 with odfpy: each block of the page becomes a paragraph, heading or table with
-the font, colour, borders and spacing the page gives it; an empty ruled
-block (a line to write on) becomes an empty ruled paragraph of its height; a
-row of boxes side by side becomes a table without borders; pictures keep
-their printed size and their alternative text. Everything stays text a
-teacher can edit."""
+the font, colour, borders and spacing the page gives it; the lines to write
+on become a table of ruled rows (a word processor draws every one, where it
+would merge ruled paragraphs into one box); a row of boxes side by side
+becomes a table without borders; pictures keep their printed size and their
+alternative text. Everything stays text a teacher can edit.
+
+Every paragraph takes its type from a named style of its part of the sheet
+(title, instruction, question, answer line, word bank...), with a line
+height proportional to its size: a teacher who sets the questions in 16 pt
+changes one style. Only the spacing and the boxes of one paragraph are its
+own. The carried font is in the file (fonts.py)."""
 
 import base64
 import hashlib
 import io
 import json
+import os
 import re
+import sys
 import zipfile
 
-from odf import draw, svg, table, teletype, text
+from odf import config, draw, svg, table, teletype, text
 from odf.opendocument import OpenDocumentText
 from odf.style import (DefaultStyle, FontFace, GraphicProperties, MasterPage, PageLayout, PageLayoutProperties,
                        ParagraphProperties, Style, TableCellProperties, TableColumnProperties, TableProperties,
                        TableRowProperties, TextProperties)
 
-FONT = "Liberation Sans"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "guide"))
+import fonts  # noqa: E402
+
+FONT = fonts.FAMILY
+# The height of a line of the carried font at line spacing 100 % in a word
+# processor, in ems: its ascent, descent and line gap (1854 + 434 + 67 units
+# of 2048). A page's line height of 1.4 em is 1.4 / 1.15 of that.
+NATURAL_LINE_EM = 2355 / 2048
+# The named paragraph styles: a page's element by its tag and class, and the
+# style it takes, with the name a teacher sees.
+ROLES = [
+    ("h1", None, "Heading_20_1", "Heading 1"),
+    ("h2", None, "Heading_20_2", "Heading 2"),
+    ("h3", None, "Heading_20_3", "Heading 3"),
+    (None, "question", "Question", "Question"),
+    (None, "note", "Note", "Note"),
+    (None, "probleme", "Probleme", "Problème"),
+    (None, "licence", "Licence", "Licence"),
+    (None, "banque-mots", "Banque_20_de_20_mots", "Banque de mots"),
+    ("li", None, "Liste", "Liste"),
+    ("figcaption", None, "Legende", "Légende"),
+    ("caption", None, "Legende", "Légende"),
+    ("th", None, "En-tete_20_de_20_tableau", "En-tête de tableau"),
+    ("td", None, "Contenu_20_de_20_tableau", "Contenu de tableau"),
+    ("figure", None, "Figure", "Figure"),
+    ("img", None, "Figure", "Figure"),
+]
+DEFAULT_ROLE = ("Consigne", "Consigne")
+ANSWER_LINE = ("Ligne_20_de_20_reponse", "Ligne de réponse")
 HIDDEN = {"head", "style", "script", "title", "meta", "template"}
 BLOCK_DISPLAYS = {"block", "flex", "grid", "table", "list-item", "table-row-group", "table-caption", "flow-root"}
 # A fixed date in every entry of the file, so that the same page gives the same bytes.
@@ -56,6 +92,15 @@ def words(value):
     return re.sub(r"[ \t\r\n]+", " ", value)
 
 
+def answer_lines(el):
+    """Whether el holds only empty blocks ruled at their foot: lines to
+    write on."""
+    lines = [child for child in el if isinstance(child.tag, str)]
+    return bool(lines) and not (el.text or "").strip() and all(
+        child.tag == "div" and not child.text_content().strip() and not len(child)
+        and border(layout_of(child).get("bottom", [0, "none", ""])) for child in lines)
+
+
 def is_block(el):
     if not isinstance(el.tag, str) or el.tag in HIDDEN:
         return False
@@ -68,6 +113,7 @@ class Writer:
     def __init__(self, page_margins):
         self.doc = OpenDocumentText()
         self.styles = {}
+        self.named = {}
         self.pending_break = False
         self.last_bottom = None
         self.left = 0.0
@@ -85,17 +131,81 @@ class Writer:
                                                marginleft=f"{left}mm", marginright=f"{right}mm"))
         self.doc.automaticstyles.addElement(layout)
         self.doc.masterstyles.addElement(MasterPage(name="Standard", pagelayoutname=layout))
-        self.doc.fontfacedecls.addElement(FontFace(name=FONT, fontfamily=f"'{FONT}'", fontfamilygeneric="swiss",
-                                                   fontpitch="variable"))
+        self.doc.fontfacedecls.addElement(self._font_face())
+        self._embed_fonts_setting()
         default = DefaultStyle(family="paragraph")
-        default.addElement(TextProperties(fontname=FONT, fontsize="10pt", language="fr", country="FR"))
+        # The carried font for every script, so that LibreOffice names no
+        # font of its own, which would differ from machine to machine.
+        default.addElement(TextProperties(fontname=FONT, fontnameasian=FONT, fontnamecomplex=FONT, fontsize="10pt",
+                                          language="fr", country="FR"))
         default.addElement(ParagraphProperties(orphans="3", widows="3"))
         self.doc.styles.addElement(default)
-        for level in (1, 2, 3):
-            heading = Style(name=f"Heading_20_{level}", displayname=f"Heading {level}", family="paragraph",
-                            defaultoutlinelevel=str(level))
-            heading.addElement(ParagraphProperties(keepwithnext="always"))
-            self.doc.styles.addElement(heading)
+        standard = Style(name="Standard", family="paragraph")
+        self.doc.styles.addElement(standard)
+        # LibreOffice's own parent of headings names a font of the machine
+        # (Liberation Sans where it is installed): here it names the kit's.
+        heading = Style(name="Heading", family="paragraph", parentstylename="Standard")
+        heading.addElement(TextProperties(fontname=FONT, fontnameasian=FONT, fontnamecomplex=FONT))
+        self.doc.styles.addElement(heading)
+
+    def _font_face(self):
+        """The carried font, its four faces inside the file."""
+        face = FontFace(name=FONT, fontfamily=f"'{FONT}'", fontfamilygeneric="swiss", fontpitch="variable")
+        source = svg.FontFaceSrc()
+        for _, name, _, _ in fonts.FACES:
+            path = f"Fonts/BremoraSans-{name.replace(' ', '')}.ttf"
+            self.doc.addPicture(path, "application/x-font-ttf", fonts.face(name))
+            uri = svg.FontFaceUri(href=path, type="simple")
+            uri.addElement(svg.FontFaceFormat(string="truetype"))
+            source.addElement(uri)
+        face.addElement(source)
+        return face
+
+    def _embed_fonts_setting(self):
+        """Asks LibreOffice to keep the font in the file when it saves it
+        again, as .odt or as .docx."""
+        items = config.ConfigItemSet(name="ooo:configuration-settings")
+        for name in ("EmbedFonts", "EmbedSystemFonts", "EmbedOnlyUsedFonts", "EmbedLatinScriptFonts"):
+            item = config.ConfigItem(name=name, type="boolean")
+            item.addText("true")
+            items.addElement(item)
+        self.doc.settings.addElement(items)
+
+    def named_style(self, role, box):
+        """The named paragraph style of a part of the sheet, made from the
+        first element that takes it; an element of that part set in other
+        type takes a style of its own, numbered."""
+        name, display = role
+        textprops = self.text_props(box)
+        para = {}
+        if box.get("lineHeight") and box.get("size"):
+            ratio = box["lineHeight"] / (box["size"] * 25.4 / 72)
+            para["lineheight"] = f"{round(ratio / NATURAL_LINE_EM * 100)}%"
+        key = json.dumps([textprops, para], sort_keys=True)
+        variants = self.named.setdefault(name, [])
+        if key not in [k for k, _ in variants]:
+            suffix = f"_20_{len(variants) + 1}" if variants else ""
+            style = Style(name=name + suffix, displayname=display + (f" {len(variants) + 1}" if variants else ""),
+                          family="paragraph", **({"parentstylename": "Standard"} if not name.startswith("Heading")
+                                                 else {}))
+            if name.startswith("Heading"):
+                style.setAttribute("defaultoutlinelevel", name[-1])
+                para = dict(para, keepwithnext="always")
+            style.addElement(ParagraphProperties(**para))
+            style.addElement(TextProperties(**textprops))
+            self.doc.styles.addElement(style)
+            variants.append((key, style.getAttribute("name")))
+        return next(n for k, n in variants if k == key)
+
+    @staticmethod
+    def role(el):
+        if el is None:
+            return DEFAULT_ROLE
+        classes = set((el.get("class") or "").split())
+        for tag, cls, name, display in ROLES:
+            if (tag is None or el.tag == tag) and (cls is None or cls in classes):
+                return name, display
+        return DEFAULT_ROLE
 
     def _style(self, family, props, parent=None):
         """An automatic style for these properties, made once."""
@@ -133,7 +243,10 @@ class Writer:
             props["color"] = ink
         return props
 
-    def paragraph_style(self, box, empty_height=None, outline=None):
+    def paragraph_style(self, box, role=DEFAULT_ROLE, empty_height=None):
+        """The automatic style of one paragraph: its named style, and only
+        what is this paragraph's own (the space above it, its indent, its
+        box, where the page breaks)."""
         para = {}
         if self.pending_break:
             para["breakbefore"] = "page"
@@ -161,16 +274,14 @@ class Writer:
         fill = colour(box.get("background"))
         if fill:
             para["backgroundcolor"] = fill
-        if box.get("keepWithNext") or outline:
+        if box.get("keepWithNext"):
             para["keepwithnext"] = "always"
         if empty_height:
             para["lineheight"] = f"{empty_height:.1f}mm"
-        elif box.get("lineHeight"):
-            para["lineheight"] = f"{box['lineHeight']:.2f}mm"
         if box.get("h") is not None and box.get("y") is not None:
             self.last_bottom = box["y"] + box["h"]
-        parent = f"Heading_20_{outline}" if outline else None
-        return self._style("paragraph", {"paragraph": para, "text": self.text_props(box)}, parent)
+        parent = self.named_style(role, box)
+        return self._style("paragraph", {"paragraph": para}, parent)
 
     # --- blocks -------------------------------------------------------------------
 
@@ -189,6 +300,8 @@ class Writer:
             return self.picture_paragraph(el, box, into)
         if box.get("display") in ("flex", "grid") and len(el):
             return self.row_of_boxes(el, box, into)
+        if answer_lines(el):
+            return self.answer_lines(el, box, into)
         if any(is_block(child) for child in el):
             return self.mixed(el, box, into)
         self.paragraph(el, box, into)
@@ -200,7 +313,7 @@ class Writer:
 
         def flush():
             if run and "".join(words(r if isinstance(r, str) else r.text_content()) for r in run).strip():
-                self.paragraph(None, box, into, content=run[:])
+                self.paragraph(None, box, into, content=run[:], role=self.role(el))
             run.clear()
         if el.text and el.text.strip():
             run.append(el.text)
@@ -214,7 +327,7 @@ class Writer:
                 run.append(child.tail)
         flush()
 
-    def paragraph(self, el, box, into, content=None):
+    def paragraph(self, el, box, into, content=None, role=None):
         outline = None
         if el is not None and re.fullmatch(r"h[1-6]", el.tag):
             outline = min(int(el.tag[1]), 3)
@@ -223,8 +336,9 @@ class Writer:
         has_line = any(border(box.get(side, [0, "none", ""])) for side in ("top", "bottom"))
         if empty and not has_line:
             return  # a spacer or a page break alone
-        style = self.paragraph_style(box, empty_height=max(box.get("h", 5) - 1.0, 2.0) if empty else None,
-                                     outline=outline)
+        if role is None:
+            role = ANSWER_LINE if empty else self.role(el)
+        style = self.paragraph_style(box, role, empty_height=max(box.get("h", 5) - 1.0, 2.0) if empty else None)
         p = text.H(stylename=style, outlinelevel=outline) if outline else text.P(stylename=style)
         if el is not None and el.tag == "li":
             parent = el.getparent()
@@ -282,8 +396,14 @@ class Writer:
         box = layout_of(el)
         if box.get("display") == "none":
             return
-        props = self.text_props(box)
-        if props != self.text_props(outer):
+        # Only what differs from the paragraph (bold, a colour): its size
+        # stays the named style's, so that changing the style resizes it too.
+        outer_props = self.text_props(outer)
+        inner_props = self.text_props(box)
+        props = {k: v for k, v in inner_props.items() if outer_props.get(k) != v}
+        plain = {"fontweight": "normal", "fontstyle": "normal", "color": "#000000", "fontfamily": FONT}
+        props.update({k: plain[k] for k in outer_props if k not in inner_props and k in plain})
+        if props:
             span = text.Span(stylename=self._style("text", {"text": props}))
             self.inline_children(el, box, span)
             p.addElement(span)
@@ -309,6 +429,8 @@ class Writer:
             # LibreOffice reads a drawing's text in the default serif at the
             # default size when given the "font:" shorthand: spelt out.
             data = re.sub(rb"font: ([\d.]+px) ([^;\"]+)", rb"font-size: \1; font-family: \2", data)
+            data = re.sub(rb"font: (\w+) ([\d.]+px) ([^;\"]+)", rb"font-weight: \1; font-size: \2; font-family: \3",
+                          data)
         name = f"Pictures/{hashlib.sha256(data).hexdigest()[:24]}.{extension}"
         href = self.doc.addPicture(name, m.group(1), data)
         self.pictures += 1
@@ -328,7 +450,7 @@ class Writer:
         para_box = dict(outer, y=box.get("y"), h=box.get("h"), x=outer.get("x", self.left), padding=[0, 0, 0, 0],
                         top=[0, "none", ""], bottom=[0, "none", ""], left=[0, "none", ""], right=[0, "none", ""],
                         background="", lineHeight=0)
-        p = text.P(stylename=self.paragraph_style(para_box))
+        p = text.P(stylename=self.paragraph_style(para_box, self.role(el)))
         p.addElement(self.frame(el, box))
         into.addElement(p)
 
@@ -442,9 +564,51 @@ class Writer:
         else:
             self.paragraph(el, inner, cell)
         if not cell.childNodes:
-            cell.addElement(text.P(stylename=self.paragraph_style(dict(inner, h=None))))
+            cell.addElement(text.P(stylename=self.paragraph_style(dict(inner, h=None), self.role(el))))
         self.left, self.last_bottom, self.pending_break = saved
         return cell
+
+    def answer_lines(self, el, box, into):
+        """Lines to write on: one table row each, ruled at its foot, as tall
+        as on the page. Word and LibreOffice draw the rule of every row,
+        where they join ruled paragraphs into one box with one rule."""
+        lines = [child for child in el if isinstance(child.tag, str)]
+        width = min(box.get("w", self.content_width), self.content_width)
+        para = {"width": f"{width:.1f}mm", "align": "left"}
+        indent = box.get("x", self.left) - self.left
+        if indent > 0.5:
+            para["marginleft"] = f"{indent:.1f}mm"
+        if self.pending_break:
+            para["breakbefore"] = "page"
+            self.pending_break = False
+            self.last_bottom = None
+        gap = max(0.0, box.get("y", 0) - self.last_bottom) if self.last_bottom is not None else 0
+        para["margintop"] = f"{gap:.1f}mm"
+        para["maybreakbetweenrows"] = "false"
+        tab = table.Table(name=f"Lignes{sum(1 for _ in into.getElementsByType(table.Table)) + 1}",
+                          stylename=self._style("table", {"table": para}))
+        tab.addElement(table.TableColumn(stylename=self._style("table-column", {"column": {
+            "columnwidth": f"{width:.1f}mm"}})))
+        for line in lines:
+            ruled = layout_of(line)
+            row = table.TableRow(stylename=self._style("table-row", {"row": {
+                "minrowheight": f"{ruled.get('h', 7.5):.1f}mm", "keeptogether": "always"}}))
+            cell = table.TableCell(valuetype="string", stylename=self._style("table-cell", {"cell": {
+                "borderbottom": border(ruled.get("bottom", [0.16, "dotted", ""])) or "0.16mm dotted #777777",
+                "bordertop": "none", "borderleft": "none", "borderright": "none", "padding": "0mm",
+                "verticalalign": "bottom"}}))
+            saved = self.last_bottom
+            self.last_bottom = None
+            cell.addElement(text.P(stylename=self.paragraph_style(dict(ruled, x=self.left, padding=[0, 0, 0, 0],
+                                                                        bottom=[0, "none", ""], h=None,
+                                                                        size=box.get("size", 10),
+                                                                        lineHeight=box.get("lineHeight", 0)),
+                                                                   ANSWER_LINE)))
+            self.last_bottom = saved
+            row.addElement(cell)
+            tab.addElement(row)
+        into.addElement(tab)
+        self.last_bottom = box.get("y", 0) + box.get("h", 0) if box.get("y") is not None else None
 
     def row_of_boxes(self, el, box, into):
         """Boxes side by side (a flex row): one row of a table without

@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "guide"))
 
 from facts import Document1, Document2, days, fr  # noqa: E402
+from pages import typeset, version  # noqa: E402
 
 import curves  # noqa: E402
 
@@ -62,7 +63,32 @@ def gap_slides(doc2, primary_peak):
             for n, part in enumerate(parts, 1) if part]
 
 
+def french(slide):
+    """The slide's text with French typography: no-break spaces before
+    « : ; ! ? » and inside guillemets, as in the guide."""
+    def fix(value):
+        if isinstance(value, str):
+            return typeset(value)
+        if isinstance(value, tuple):
+            return tuple(fix(v) for v in value)
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        if isinstance(value, dict):
+            return {k: (v if k in ("plot",) else fix(v)) for k, v in value.items()}
+        return value
+    return fix(slide)
+
+
+def table_survivors(doc1):
+    """The mice that live among the cells of the results table."""
+    return sum(1 for s in doc1.sheet_serums for c in doc1.sheet_cultures if doc1.outcome[(s, c)] == "alive")
+
+
 def slides(data):
+    return [french(slide) for slide in plain_slides(data)]
+
+
+def plain_slides(data):
     doc1 = Document1(data)
     doc2 = Document2(data)
     v = doc2.values()
@@ -77,7 +103,8 @@ def slides(data):
          "note": "V : vivante, M : morte. Prévoir avant chaque injection, puis observer au jour 4."},
         {"title": "Document 1 : les résultats",
          "table": results_table(doc1, filled=True),
-         "note": f"{doc1.alive} souris vivantes sur {len(doc1.outcome)} essais, sans culture compris."},
+         "note": f"{table_survivors(doc1)} souris vivantes sur {len(doc1.sheet_serums) * len(doc1.sheet_cultures)} "
+                 f"essais du tableau. Sans culture, la souris vit toujours."},
         {"title": f"Expérience A : une injection, au jour {a.injections[0]}",
          "plot": curves.setup_plot(doc2, "A")},
         {"title": f"Expérience B : injections aux jours {b.injections[0]} et {b.injections[1]} "
@@ -103,4 +130,14 @@ def slides(data):
                    f"le temps de se constituer.",
                    f"Dans le logiciel, une réponse forte à partir de {v['strong_min']} d’écart (règle simplifiée).",
                    "Vaccination : plusieurs injections, puis des rappels, pour une protection durable."]},
+        {"title": "Prévoir avec la pause, puis compter au tableur",
+         "lines": [f"Expérience C : « Pause » (Alt+K) au jour {c.injections[1]}, celui de la seconde injection.",
+                   "Chacun dessine la suite qu'il prévoit.",
+                   "« Jour suivant » (Alt+L) : un seul jour de plus. On compare, puis « Reprendre » (Alt+K).",
+                   "« Copier les valeurs » (Ctrl+C) : le tableau jour par jour, à coller dans un tableur."]},
+        {"title": "Licence",
+         "lines": [f"Bremora {version()} – diaporama pour la classe.",
+                   "Document sous licence Creative Commons BY-SA 4.0 (CC-BY-SA-4.0) : vous pouvez le copier, "
+                   "l'adapter et le partager, en citant Bremora et sous la même licence.",
+                   "Résultats et courbes calculés par le logiciel lui-même."]},
     ]

@@ -20,6 +20,7 @@ import sys
 import editable
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "guide"))
+import fonts  # noqa: E402  the kit's carried font
 from pages import typeset  # noqa: E402  the guide's French typography
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -41,7 +42,7 @@ COLOURS = {"text": ("#1a1a1a", "#ffffff"), "heading": ("#7a1020", "#ffffff"), "b
            "note": ("#3d3d3d", "#f6f1e7"), "link": ("#0b4f9c", "#ffffff")}
 
 STYLE = """
-html { font-family: "Liberation Sans", Arial, "DejaVu Sans", Helvetica, sans-serif; font-size: 17px;
+html { font-family: "Bremora Sans", sans-serif; font-size: 17px;
        line-height: 1.5; color: %(text)s; background: #fff; }
 body { max-width: 60rem; margin: 0 auto; padding: 1.5rem 1.2rem 3rem; }
 h1 { color: %(heading)s; font-size: 2.3rem; margin: 0 0 0.3rem; }
@@ -60,7 +61,7 @@ figcaption { font-size: 0.9rem; }
 table { border-collapse: collapse; width: 100%%; }
 th, td { border: 1px solid #8c8474; padding: 0.35rem 0.6rem; text-align: left; vertical-align: top; }
 th { background: #ece4d3; }
-code, pre { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size: 0.92rem; }
+code, pre { font-family: inherit; font-size: 0.92rem; }
 pre { background: %(note_bg)s; padding: 0.6rem 1rem; overflow-x: auto; }
 footer { margin-top: 2.5rem; font-size: 0.9rem; border-top: 1px solid #b9b0a0; padding-top: 0.6rem; }
 """ % {"text": COLOURS["text"][0], "heading": COLOURS["heading"][0], "link": COLOURS["link"][0],
@@ -118,7 +119,8 @@ def page():
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Bremora – Immunologie en classe : accueil des enseignants</title>
-<style>{STYLE}</style>
+<style>{fonts.font_face_css()}
+{STYLE}</style>
 </head>
 <body>
 <header>

@@ -41,6 +41,7 @@ qt_packages=(
     python3-matplotlib python3-jinja2 python3-pdfminer chromium chromium-driver python3-selenium poppler-utils
     openbox x11-utils x11-xkb-utils xclip
     libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui python3-odf python3-lxml
+    python3-fonttools python3-brotli fonts-liberation2 fonts-dejavu-extra
     "${screen_reader_packages[@]}"
 )
 fuzz_packages=(

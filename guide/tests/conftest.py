@@ -81,3 +81,36 @@ def print_copy(chromium, tmp_path):
         print_checks.render(chromium, str(path), pdf)
         return pdf
     return run
+
+
+class PrintedWithMachineFonts:
+    """A page as committed, printed by Chromium with every font of the
+    machine as well as the kit's own: a teacher's machine with Arial's
+    metric twin Liberation Sans."""
+
+    def __init__(self, name, chromium, artifacts):
+        folder = os.path.join(artifacts, "polices-du-poste")
+        os.makedirs(folder, exist_ok=True)
+        self.name = name
+        self.pdf = os.path.join(folder, name.replace(".html", ".pdf"))
+        # The same marked copy as the first print, so that the two texts
+        # read alike.
+        copy = os.path.join(folder, name)
+        with open(copy, "w", encoding="utf-8") as f:
+            f.write(print_checks.marked(print_checks.read_page(os.path.join(DOCS, name))))
+        print_checks.render(chromium, copy, self.pdf, system_fonts=True)
+        self.text = print_checks.pdf_text(self.pdf)
+        self.pictures = print_checks.page_pictures(self.pdf, folder, name.replace(".html", ""))
+
+
+@pytest.fixture(scope="session")
+def printed_with_machine_fonts(chromium, artifacts):
+    """printed_with_machine_fonts[name]: every page printed once more, with
+    the machine's fonts; only on a machine that has Liberation Sans, the
+    font whose presence changed the pages when they named it."""
+    import fonts
+    if "Liberation Sans" not in fonts.families(system=True):
+        pytest.fail("this machine has no Liberation Sans: scripts/dev.sh installs fonts-liberation2")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        done = pool.map(lambda name: PrintedWithMachineFonts(name, chromium, artifacts), DOCUMENT_NAMES)
+        return {p.name: p for p in done}

@@ -170,3 +170,50 @@ def test_a_curve_too_light_for_a_photocopy_is_refused(guide):
                                '</body></html>')
     with pytest.raises(PrintFault, match="«ecart12» 0.6"):
         print_checks.plots_in_grey(spoilt)
+
+
+# Each sign French sets off with a no-break space, given an ordinary space
+# (or none) instead: the line may break between the sign and its word.
+BREAKING_SPACES = {
+    "opening-guillemet": "le bouton « Pause\u00a0» arrête",
+    "closing-guillemet": "le bouton «\u00a0Pause » arrête",
+    "closing-guillemet-glued": "le bouton «\u00a0Pause» arrête",
+    "colon": "Attention : lire la suite",
+    "semicolon": "il vit\u202f; elle meurt ; fin",
+    "question-mark": "Pourquoi ?",
+    "exclamation-mark": "injecter !",
+}
+
+
+@pytest.mark.parametrize("text", BREAKING_SPACES.values(), ids=BREAKING_SPACES.keys())
+def test_punctuation_without_a_no_break_space_is_refused(text):
+    page = print_checks.Page(f'<html lang="fr"><body><p>{text}</p></body></html>')
+    with pytest.raises(PrintFault, match="without a no-break space"):
+        print_checks.french(page)
+
+
+def test_punctuation_with_its_no_break_spaces_passes():
+    print_checks.french(print_checks.Page(
+        '<html lang="fr"><body><p>«\u00a0Pause\u00a0» arrête\u00a0: il vit\u202f; pourquoi\u202f? '
+        'injecter\u202f!</p></body></html>'))
+
+
+def test_the_machines_fonts_change_no_page(document, printed_with_machine_fonts):
+    """The same pages and the same text on each page whether the machine
+    has Liberation Sans, Arial's metrics, or only the kit's own font, and no
+    page left a third blank but the last."""
+    other = printed_with_machine_fonts[document.name]
+    assert len(other.pictures) == document.pages, (
+        f"{len(other.pictures)} pages with the machine's fonts, {document.pages} without")
+    mine, theirs = document.marked_text.split("\f"), other.text.split("\f")
+    for number, (a, b) in enumerate(zip(mine, theirs), 1):
+        assert a.split() == b.split(), f"page {number} holds other text with the machine's fonts"
+    print_checks.pages_filled(other.pictures)
+
+
+def test_the_machines_fonts_are_asked_for_apart_from_the_kits():
+    """The private font set holds the kit's font alone; the machine's set
+    has it too (so that a check with it means something)."""
+    import fonts
+    assert fonts.families(system=False) == {fonts.FAMILY}
+    assert fonts.FAMILY in fonts.families(system=True)

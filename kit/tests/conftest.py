@@ -19,6 +19,7 @@ sys.path.insert(0, KIT)
 
 import editable  # noqa: E402
 import layout  # noqa: E402
+from odt import fonts  # noqa: E402
 
 DOCS = editable.DOCS
 
@@ -68,6 +69,7 @@ def printed(artifacts):
         with tempfile.TemporaryDirectory() as profile:
             subprocess.run([layout.chromium(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
                             f"--user-data-dir={profile}", "--no-pdf-header-footer", f"--print-to-pdf={pdf}",
-                            "file://" + os.path.join(DOCS, name)], capture_output=True, timeout=180, check=True)
+                            "file://" + os.path.join(DOCS, name)], capture_output=True, timeout=180, check=True,
+                           env=fonts.environment())
         found[name] = pdf
     return found

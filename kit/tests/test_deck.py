@@ -125,3 +125,19 @@ def test_odp_has_the_same_slides_in_large_type(round_trip):
     info = os.popen(f"pdfinfo '{round_trip['diaporama.odp']}'").read()
     assert int(re.search(r"Pages:\s+(\d+)", info).group(1)) == len(html_slides)
 
+
+
+def test_key_answers_give_the_programs_tops_and_days(program_data):
+    """The key answers' tops and their days, read straight from the bars the
+    documents draw now (heights in twips, 50 to a unit of the axis)."""
+    setups = {s["name"]: s for s in program_data["document2"]["setups"]}
+
+    def top_after(name, start):
+        units = [h / 50 for h in setups[name]["heights"]]
+        top = max(units[start:])
+        return f"{top:.1f}".replace(".", ","), units.index(top, start)
+    a_top, a_day = top_after("A", setups["A"]["injections"][0])
+    c_top, c_day = top_after("C", setups["C"]["injections"][1])
+    text = " ".join(deck_tree().text_content().replace("\u00a0", " ").replace("\u202f", " ").split())
+    assert f"maximum {a_top} au jour {a_day}" in text, f"the deck lacks the primary top, {a_top} on day {a_day}"
+    assert f"({c_top} au jour {c_day}," in text, f"the deck lacks C's top, {c_top} on day {c_day}"
