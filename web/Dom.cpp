@@ -178,6 +178,8 @@ void setRunState(bool canPause, bool paused, bool canStep, bool canCopy) {
 
 void copyValues(const std::string& text, const std::string& html, const std::string& said) {
     js_copyValues(text.c_str(), html.c_str(), said.c_str());
+}
+
 void setReadingStop(int id) {
     js_setReadingStop(id);
 }
