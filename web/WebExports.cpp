@@ -94,6 +94,8 @@ EMSCRIPTEN_KEEPALIVE void bremora_next_day() {
 EMSCRIPTEN_KEEPALIVE void bremora_copy_values() {
     if (bremora::WebToolkit* toolkit = bremora::WebToolkit::current())
         toolkit->copyValues();
+}
+
 // A key on a chart: 0 next, 1 previous, 2 first, 3 last (the page's PointKeys).
 EMSCRIPTEN_KEEPALIVE void bremora_read_point(int id, int key) {
     if (key < 0 || key > 3)
