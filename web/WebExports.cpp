@@ -5,8 +5,8 @@
 // page's one toolkit while there is one.
 
 #include "MagnifyKeys.h"
-#include "RunKeys.h"
 #include "ReadingStops.h"
+#include "RunKeys.h"
 #include "WebToolkit.h"
 
 #include <emscripten.h>
