@@ -109,12 +109,13 @@ class Program:
         self._ended = None
 
     # --- windows -------------------------------------------------------------
-    def window(self, title, timeout=60.0):
-        """The X window id of the visible window with exactly this title."""
+    def window(self, title, timeout=60.0, other_than=()):
+        """The X window id of the visible window with exactly this title, other
+        than those given: the menu and the fatal report share the program's name."""
         def shown():
             if self.process.poll() is not None:
                 raise Failure(f"the program ended while waiting for '{title}'")
-            return visible_windows(title)
+            return [window for window in visible_windows(title) if window not in other_than]
 
         ids = until(shown, f"a window titled '{title}'", timeout)
         # Give the window a moment to paint its first frame.

@@ -71,7 +71,7 @@ def test_a_failing_handler_is_reported_and_ends_the_program(launch, case):
     # The report, in a message box over the document, with the critical icon.
     # Its text cannot be read from outside under X (the widget test
     # qt_fatal_tests reads it); stderr carries the same report.
-    box = program.window("Bremora")
+    box = program.window("Bremora", other_than=(menu,))
     index = CASES.index(case)
     shot = program.screenshot_when(f"fatal-{index}-report", box, lambda s: critical_red(s) > 100)
     assert critical_red(shot) > 100, f"the message box shows no critical icon ({critical_red(shot)} red pixels)"
