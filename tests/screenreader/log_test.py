@@ -7,7 +7,7 @@ a record still being written)."""
 
 import pytest
 
-from screen_reader import utterances_in
+from screen_reader import page_read_in, utterances_in
 
 # Orca 43's records as it writes them at its INFO level.
 START = "23:04:20.013592 - SPEECH OUTPUT: 'Bremora cadre.'{'established': False}\n"
@@ -40,3 +40,23 @@ CASES = {
 @pytest.mark.parametrize("log, expected", CASES.values(), ids=CASES.keys())
 def test_utterances_of_the_log(log, expected):
     assert utterances_in(log) == expected
+
+
+# Orca's reading of a loaded page: started, under way, over, or not done.
+READING_STARTS = "00:30:18.320052 - WEB: Doing SayAll\n"
+READING = ("00:30:23.633151 - WEB SAY ALL: [push button | Copier les valeurs] 'grisé' (0-1, current: 0)\n"
+           "00:30:23.722460 - DEFAULT: Not in SayAll\n")
+READING_ENDS = "00:30:23.722436 - WEB: textLines complete. Verifying SayAll status\n"
+NOT_READ = "00:30:18.320052 - WEB: Not doing SayAll due to sayAllOnLoad being False\n"
+
+READING_CASES = {
+    "nothing yet": (START + NEXT, False),
+    "under way": (READING_STARTS + READING + NEXT, False),
+    "over": (READING_STARTS + READING + READING_ENDS + NEXT, True),
+    "not done at all": (NOT_READ + NEXT, True),
+}
+
+
+@pytest.mark.parametrize("log, expected", READING_CASES.values(), ids=READING_CASES.keys())
+def test_reading_of_the_page(log, expected):
+    assert page_read_in(log) is expected

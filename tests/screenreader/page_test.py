@@ -26,11 +26,14 @@ class PagePupil(Pupil):
 
 @pytest.fixture
 def pupil(session, page):
-    """The page just loaded in the browser, and Orca done reading it."""
+    """The page just loaded in the browser, and Orca done reading it: its
+    reading of the whole page too, which a key would stop, taking the focus
+    back to where it was reading."""
     session.open_page(page)
     ears = PagePupil(session)
     heard = ears.hears(LOADED, timeout=180)
     assert lesson.MENU_TITLE in heard, heard
+    session.speech.until_page_read()
     session.speech.until_quiet()
     return ears
 

@@ -77,6 +77,18 @@ def utterances_in(log_text):
     return spoken
 
 
+# Orca reads a page through once it has loaded, and says when it has not.
+# A key pressed during that reading stops it and puts the caret, and with it
+# the keyboard focus, back on what was being read: a Tab then goes nowhere.
+_READING_OVER = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - WEB: (?:textLines complete|Not doing SayAll)",
+                           re.MULTILINE)
+
+
+def page_read_in(log_text):
+    """Whether Orca's debug log shows its reading of a loaded page over."""
+    return _READING_OVER.search(log_text) is not None
+
+
 def _matcher(expected):
     """A test of one utterance: holds the text, or matches the regular expression."""
     if isinstance(expected, re.Pattern):
@@ -124,6 +136,22 @@ class Speech:
                 shown = expected.pattern if isinstance(expected, re.Pattern) else expected
                 raise NotHeard(f"not heard within {timeout} s: {what or shown!r}; "
                                f"heard since: {spoken[self.heard:]!r}")
+            time.sleep(0.1)
+
+    def until_page_read(self, timeout=120.0):
+        """Waits until Orca has read the loaded page through (the pupil
+        listens to it before pressing a key)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                    if page_read_in(log.read()):
+                        return
+            except FileNotFoundError:
+                pass
+            self.check()
+            if time.monotonic() >= deadline:
+                raise NotHeard(f"Orca did not read the page through within {timeout} s")
             time.sleep(0.1)
 
     def until_quiet(self, quiet=1.0, first=20.0, timeout=60.0):
