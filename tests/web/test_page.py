@@ -261,7 +261,7 @@ def test_accessibility(open_page):
         tree = page.accessibility_tree()
         buttons = names(tree, "button")
         assert "document 1  -  injecter divers serums et agents pathogènes" in buttons or "document 1 - injecter divers serums et agents pathogènes" in buttons, "menu buttons read %s" % buttons
-        assert "X" in buttons, "no X button in %s" % buttons
+        assert "X : quitter Bremora" in buttons, "no X button in %s" % buttons
         assert "Photographie au microscope d'un bacille" in names(tree, "image"), "the photograph is read %s" % names(tree, "image")
 
         page.click("Form3", "Command1")
@@ -274,7 +274,7 @@ def test_accessibility(open_page):
         assert len(tubes) == 4 and "Tube à essai : Animal guéri du tétanos" in tubes, "tubes read %s" % tubes
         assert not any(name == "" for name in names(tree, "button")), "a button without a name"
         # The menu behind the modal window is out of reach.
-        assert "X" not in names(tree, "button"), "the menu is still reachable behind document 1"
+        assert "X : quitter Bremora" not in names(tree, "button"), "the menu is still reachable behind document 1"
 
 
 def test_requests(open_page):
