@@ -205,11 +205,15 @@ def settled_targets(page, state):
 def tap_grid(page, state, table):
     """Taps every point of the grid once, holding the program back, and
     records how many clicked the wrong thing."""
-    targets = settled_targets(page, state)
-    points = grid_points(targets)
-    assert points, "%s: no point to tap" % state
-    page.js("grid.taps = []; grid.touches = 0; grid.on = true;")
+    # Held back before the buttons are read: a tick between the reading and
+    # the taps could turn a strip button on (« Copier les valeurs » once a
+    # day is drawn) under a finger the reading expected to do nothing.
+    page.js("grid.on = true;")
     try:
+        targets = settled_targets(page, state)
+        points = grid_points(targets)
+        assert points, "%s: no point to tap" % state
+        page.js("grid.taps = []; grid.touches = 0;")
         page.touch.taps(points)
         # Every tap's click has come once the last tap's has; a click that
         # comes late would land on that last tap and show there.
