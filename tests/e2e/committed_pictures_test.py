@@ -97,9 +97,9 @@ def test_every_window_at_each_screen_scale(start, scale):
 def guide_screenshots():
     """The guide's own screenshot module, which takes its pictures."""
     path = os.path.join(ROOT, "guide", "screenshots.py")
-    spec = importlib.util.spec_from_file_location("guide_screenshots", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("guide_screenshots", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
